@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace Content {
+
+void RegisterAll() {}
+
+}  // namespace Content

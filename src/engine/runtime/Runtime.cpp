@@ -1,0 +1,61 @@
+#include "engine/runtime/Runtime.h"
+
+#include <filesystem>
+
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+std::string ExecutableFolder() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) {
+    Detail::EndFacilities();  // any that were made with no run under way
+    Log::SetSink(std::move(options.log));
+    if (options.application.resourceFolder.empty()) options.application.resourceFolder = ExecutableFolder();
+    Facility<ApplicationInfo>() = std::move(options.application);
+    Random() = RandomStream(options.seed);
+}
+
+Runtime::~Runtime() {
+    World::Clear();
+    Detail::EndFacilities();
+}
+
+void Runtime::Frame(float step) {
+    Lifecycle& lifecycle = Facility<Lifecycle>();
+    Time::Advance(step);
+    World::AdvanceOperations();
+
+    // SLOT input, UI pointer events
+
+    lifecycle.StartPending();
+
+    // SLOT physics
+
+    lifecycle.Update();
+    Facility<Scheduler>().Step();
+
+    // SLOT tweens
+
+    // SLOT animators, navigation
+
+    lifecycle.LateUpdate();
+
+    // SLOT particles
+
+    lifecycle.DestroyDoomed();
+
+    // SLOT audio, haptics
+}
+
+}  // namespace Engine

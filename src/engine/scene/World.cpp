@@ -1,0 +1,168 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Lifecycle.h"
+
+namespace Engine {
+namespace {
+
+struct WorldState {
+    WorldState() { Facility<Lifecycle>().Release(*persistent); }
+
+    std::map<std::string, Builder, std::less<>> builders;
+    std::unique_ptr<Object> persistent = Lifecycle::MakeHeldRoot("");
+    std::unique_ptr<Object> prototypes = Lifecycle::MakeHeldRoot("");
+    std::vector<std::unique_ptr<Object>> scenes;  // each root bears its scene's name
+    std::vector<std::shared_ptr<SceneOperation>> operations;
+    Event<const std::string&> sceneLoaded;
+};
+
+WorldState& TheWorld() { return Facility<WorldState>(); }
+
+Object* FindScene(std::string_view name) {
+    for (const auto& root : TheWorld().scenes) {
+        if (root->name == name) return root.get();
+    }
+    return nullptr;
+}
+
+void EndScene(Object& root) {
+    Facility<Lifecycle>().End(root);
+    std::erase_if(TheWorld().scenes, [&](const auto& scene) { return scene.get() == &root; });
+}
+
+void EndAllScenes() {
+    while (!TheWorld().scenes.empty()) EndScene(*TheWorld().scenes.back());
+}
+
+template <class Visit>
+void VisitActive(const Object& parent, const Visit& visit) {
+    for (Object* child : parent.Children()) {
+        if (!child->ActiveSelf()) continue;
+        visit(*child);
+        VisitActive(*child, visit);
+    }
+}
+
+template <class Test>
+std::vector<Object*> ActiveObjectsWhere(const Test& test) {
+    std::vector<Object*> matches;
+    for (const Object* root : World::Roots()) {
+        VisitActive(*root, [&](Object& object) {
+            if (test(object)) matches.push_back(&object);
+        });
+    }
+    return matches;
+}
+
+}  // namespace
+
+void World::RegisterScene(std::string name, Builder build) { TheWorld().builders[std::move(name)] = std::move(build); }
+
+bool World::HasScene(std::string_view name) { return TheWorld().builders.contains(name); }
+
+std::vector<std::string> World::RegisteredScenes() {
+    std::vector<std::string> names;
+    for (const auto& [name, build] : TheWorld().builders) names.push_back(name);
+    return names;
+}
+
+std::shared_ptr<SceneOperation> World::LoadScene(std::string name, LoadMode mode) {
+    if (!HasScene(name)) Log::Error(Format("There is no scene \"{0}\"", name));
+    auto operation = TheWorld().operations.emplace_back(std::make_shared<SceneOperation>());
+    operation->_scene = std::move(name);
+    operation->_mode = mode;
+    return operation;
+}
+
+std::shared_ptr<SceneOperation> World::UnloadScene(std::string name) {
+    auto operation = TheWorld().operations.emplace_back(std::make_shared<SceneOperation>());
+    operation->_scene = std::move(name);
+    operation->_unloads = true;
+    return operation;
+}
+
+bool World::IsLoaded(std::string_view name) { return FindScene(name) != nullptr; }
+
+std::vector<std::string> World::LoadedScenes() {
+    std::vector<std::string> names;
+    for (const auto& root : TheWorld().scenes) names.push_back(root->name);
+    return names;
+}
+
+std::string World::ActiveScene() { return TheWorld().scenes.empty() ? "" : TheWorld().scenes.front()->name; }
+
+Event<const std::string&>& World::SceneLoaded() { return TheWorld().sceneLoaded; }
+
+Object& World::SpawnRoot() {
+    const auto& scenes = TheWorld().scenes;
+    return scenes.empty() ? PersistentRoot() : *scenes[scenes.size() > 1 ? 1 : 0];
+}
+
+Object& World::PersistentRoot() { return *TheWorld().persistent; }
+Object& World::PrototypeRoot() { return *TheWorld().prototypes; }
+
+std::vector<Object*> World::Roots() {
+    std::vector<Object*> roots{&PersistentRoot()};
+    for (const auto& root : TheWorld().scenes) roots.push_back(root.get());
+    std::erase_if(roots, [](const Object* root) { return !root->ActiveInHierarchy(); });
+    return roots;
+}
+
+Object* World::FindObject(std::string_view name) {
+    const auto matches = ActiveObjectsWhere([&](const Object& object) { return object.name == name; });
+    return matches.empty() ? nullptr : matches.front();
+}
+
+std::vector<Object*> World::FindAllWithTag(std::string_view tag) {
+    return ActiveObjectsWhere([&](const Object& object) { return object.HasTag(tag); });
+}
+
+void World::DrawGizmos(const Object* selected) {
+    for (Object* root : Roots()) Lifecycle::DrawGizmos(*root, selected);
+}
+
+void World::AdvanceOperations() {
+    auto& operations = TheWorld().operations;
+    for (const auto& operation : std::vector(operations)) {
+        if (operation->_mayActivate) {
+            Finish(*operation);
+            operation->_progress = 1;
+        } else {
+            operation->_progress = SceneOperation::kReadyProgress;
+        }
+    }
+    std::erase_if(operations, [](const auto& operation) { return operation->IsDone(); });
+}
+
+void World::Finish(const SceneOperation& operation) {
+    WorldState& world = TheWorld();
+    if (operation._unloads) {
+        if (Object* root = FindScene(operation._scene)) EndScene(*root);
+        return;
+    }
+
+    const auto builder = world.builders.find(operation._scene);
+    if (builder == world.builders.end()) return;
+    if (operation._mode == LoadMode::Single) EndAllScenes();
+
+    Object& root = *world.scenes.emplace_back(Lifecycle::MakeHeldRoot(operation._scene));
+    builder->second(root);
+    Facility<Lifecycle>().Release(root);
+    world.sceneLoaded.Raise(operation._scene);
+}
+
+void World::Clear() {
+    WorldState& world = TheWorld();
+    EndAllScenes();
+    Facility<Lifecycle>().End(*world.persistent);
+
+    // The roots stay, for the sake of any facility that looks at the world as it ends.
+    world.persistent = Lifecycle::MakeHeldRoot("");
+    world.prototypes = Lifecycle::MakeHeldRoot("");
+}
+
+}  // namespace Engine
