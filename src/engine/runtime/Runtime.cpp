@@ -4,6 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -50,6 +51,7 @@ void Runtime::Frame(float step) {
     // SLOT animators, navigation
 
     lifecycle.LateUpdate();
+    CameraBrain::StepMain();
 
     // SLOT particles
 
