@@ -53,8 +53,6 @@ void Runtime::Frame(float step) {
     lifecycle.LateUpdate();
     CameraBrain::StepMain();
 
-    // SLOT particles
-
     lifecycle.DestroyDoomed();
 
     // SLOT audio, haptics

@@ -1,0 +1,56 @@
+#include "engine/particles/Trail.h"
+
+#include <algorithm>
+
+#include "engine/base/Time.h"
+#include "engine/render/DrawListBuilder.h"
+
+namespace Engine {
+
+void Trail::OnEnable() {
+    Drawable::OnEnable();
+    Clear();
+}
+
+void Trail::OnUpdate() {
+    const double now = Time::Now();
+    // One point beyond the end is kept, for the tail to slide toward the next.
+    while (_points.size() > 1 && now - _points[1].time >= time) {
+        _points.erase(_points.begin());
+    }
+    if (_points.empty() || now > _points.back().time) {
+        _points.push_back({Owner().Position(), now});
+    }
+}
+
+void Trail::Draw(DrawListBuilder& builder) const {
+    if (time <= 0) {
+        return;
+    }
+    const double now = Time::Now();
+    const auto endAt = [&](Point point, Vec3 across) {
+        const float age = static_cast<float>(now - point.time) / time;
+        return DrawListBuilder::BandEnd{point.position,
+                                        across * (glm::mix(startWidth, endWidth, age) * 0.5f),
+                                        {Lerp(startColor, endColor, age), glows, additive}};
+    };
+    Point newer{Owner().Position(), now};
+    Vec3 newerAcross(0);
+    for (auto next = _points.rbegin(); next != _points.rend() && now - newer.time < time; ++next) {
+        Point older = *next;
+        if (now - older.time > time) {
+            const auto share = static_cast<float>((newer.time - (now - time)) / (newer.time - older.time));
+            older = {glm::mix(newer.position, older.position, share), now - time};
+        }
+        Vec3 across = glm::cross(older.position - newer.position, newer.position - builder.Eye());
+        if (const float length = glm::length(across); length > 0.001f) {
+            across /= length;
+            builder.AddBand(StampLayer::Effects, endAt(newer, newerAcross == Vec3(0) ? across : newerAcross),
+                            endAt(older, across));
+            newerAcross = across;
+        }
+        newer = older;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,193 @@
+#include "platform/gl/Shaders.h"
+
+namespace Platform::Shaders {
+
+// Faces are flat, so sun, ambient light and fog are worked out for each vertex; only shadows and lamps cost per pixel.
+const std::string_view kMeshVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 paint;
+layout(location = 3) in vec4 row0;
+layout(location = 4) in vec4 row1;
+layout(location = 5) in vec4 row2;
+layout(location = 6) in vec4 tint;
+layout(location = 7) in vec4 overlay;
+layout(location = 8) in vec4 traits;
+
+uniform mat4 viewProjection;
+uniform mat4 shadowProjection;
+uniform vec3 eye, toSun, sunColor, ambient, fogColor;
+uniform vec2 fog;  // start, 1 / depth
+uniform float shadowOffset;
+
+out vec3 world;
+out vec3 shadowPoint;
+out vec4 shaded;  // the colour in shadow, and how much of the background it hides
+out vec3 sunlit;  // what the sun adds
+out vec3 albedo;
+flat out vec3 facing;
+#if defined(GROUND) || defined(WATER)
+out float clearness;
+#endif
+
+const vec3 kBounce = vec3(0.74, 0.66, 0.56);  // of the ambient light, what the ground throws back up
+
+void main() {
+    vec4 local = vec4(position, 1.0);
+    world = vec3(dot(row0, local), dot(row1, local), dot(row2, local));
+    facing = normalize(vec3(dot(row0.xyz, normal), dot(row1.xyz, normal), dot(row2.xyz, normal)));
+    gl_Position = viewProjection * vec4(world, 1.0);
+    shadowPoint = (shadowProjection * vec4(world + facing * shadowOffset, 1.0)).xyz * 0.5 + 0.5;
+
+    vec3 toEye = eye - world;
+    float range = length(toEye);
+    float haze = smoothstep(0.0, 1.0, (range - fog.x) * fog.y);
+    float opacity = paint.a * tint.a;
+    vec3 base = mix(paint.rgb * tint.rgb, overlay.rgb, overlay.a);
+    float unlit = max(traits.x, overlay.a * 0.35);
+
+    // A little light from the viewer keeps the shaded sides of a model apart.
+    vec3 around = ambient * mix(kBounce, vec3(1.0), facing.y * 0.5 + 0.5);
+    around *= 0.88 + 0.24 * max(dot(facing, toEye / range), 0.0);
+
+    float covers = opacity * (1.0 - traits.y);
+    base *= (1.0 - haze) * opacity;
+    albedo = base * (1.0 - unlit);
+    shaded = vec4(albedo * around + base * unlit + fogColor * haze * covers, covers);
+    sunlit = albedo * sunColor * max(dot(facing, toSun), 0.0);
+#if defined(GROUND) || defined(WATER)
+    clearness = 1.0 - haze;
+#endif
+}
+)";
+
+const std::string_view kMeshFragment = R"(
+uniform highp sampler2DShadow shadowMap;
+uniform sampler2D grain;
+uniform float shadowTexel, time;
+uniform int lampCount;
+uniform vec4 lampPlaces[MAX_LAMPS];  // position, 1 / range squared
+uniform vec4 lampCones[MAX_LAMPS];   // direction, cosine at the rim
+uniform vec4 lampColors[MAX_LAMPS];  // colour, 1 / width of the rim
+
+in vec3 world;
+in vec3 shadowPoint;
+in vec4 shaded;
+in vec3 sunlit;
+in vec3 albedo;
+flat in vec3 facing;
+#if defined(GROUND) || defined(WATER)
+in float clearness;
+#endif
+out vec4 result;
+
+float Sunshine() {
+#if SHADOW_TAPS == 1
+    float lit = texture(shadowMap, shadowPoint);
+#else
+    vec3 a = vec3(1.0, 0.4, 0.0) * shadowTexel;
+    vec3 b = vec3(-a.y, a.x, 0.0);
+    float lit = 0.25 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
+                        texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b));
+#endif
+    vec2 edge = abs(shadowPoint.xy - 0.5);
+    return max(lit, clamp((max(edge.x, edge.y) - 0.47) * 34.0, 0.0, 1.0));
+}
+
+vec3 Lamplight() {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < lampCount; ++i) {
+        vec3 ray = lampPlaces[i].xyz - world;
+        float squared = dot(ray, ray) + 0.0001;
+        ray *= inversesqrt(squared);
+        float reach = max(1.0 - squared * lampPlaces[i].w, 0.0);
+        float cone = clamp((-dot(ray, lampCones[i].xyz) - lampCones[i].w) * lampColors[i].w, 0.0, 1.0);
+        float incidence = clamp(dot(facing, ray) * 0.6 + 0.5, 0.0, 1.0);
+        sum += lampColors[i].rgb * (reach * reach * cone * incidence);
+    }
+    return sum / (1.0 + 0.35 * sum);
+}
+
+void main() {
+    vec3 color = shaded.rgb + sunlit * Sunshine() + albedo * Lamplight();
+#if defined(GROUND)
+    color *= 1.0 + (texture(grain, world.xz / 26.0).r - 0.5) * 0.2 * clearness;
+#elif defined(WATER)
+    float swell = texture(grain, world.xz / vec2(30.0, 44.0) + time * vec2(0.011, 0.006)).g;
+    float chop = texture(grain, world.zx / vec2(17.0, 36.0) - time * vec2(0.016, 0.007)).g;
+    float crest = smoothstep(0.655, 0.675, (swell + chop) * 0.5);
+    color *= 1.0 + (smoothstep(0.48, 0.52, swell * 0.7 + chop * 0.3) - 0.5) * 0.07 * clearness;
+    color += crest * 0.3 * clearness * color.b * vec3(1.3, 0.8, 0.5);
+#endif
+    result = vec4(color, shaded.a);
+}
+)";
+
+const std::string_view kShadowVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 3) in vec4 row0;
+layout(location = 4) in vec4 row1;
+layout(location = 5) in vec4 row2;
+uniform mat4 shadowProjection;
+
+void main() {
+    vec4 local = vec4(position, 1.0);
+    gl_Position = shadowProjection * vec4(dot(row0, local), dot(row1, local), dot(row2, local), 1.0);
+}
+)";
+
+const std::string_view kShadowFragment = R"(
+void main() {}
+)";
+
+// One triangle that covers the view, behind everything.
+const std::string_view kSkyVertex = R"(
+uniform mat4 clipToWorld;
+uniform vec3 eye;
+out vec3 ray;
+
+void main() {
+    vec2 corner = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
+    vec4 point = clipToWorld * vec4(corner, 0.9, 1.0);
+    ray = point.xyz / point.w - eye;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const std::string_view kSkyFragment = R"(
+uniform vec3 zenith, horizon;
+in vec3 ray;
+out vec4 result;
+
+void main() {
+    result = vec4(mix(horizon, zenith, smoothstep(0.0, 0.45, normalize(ray).y)), 1.0);
+}
+)";
+
+const std::string_view kStampVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 corner;
+layout(location = 2) in vec4 paint;
+uniform mat4 projection;
+out vec2 uv;
+out vec4 color;
+
+void main() {
+    uv = corner;
+    color = paint;
+    gl_Position = projection * vec4(position, 1.0);
+}
+)";
+
+const std::string_view kStampFragment = R"(
+uniform sampler2D sheet;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+
+void main() {
+    result = color * texture(sheet, uv).rrrg;
+}
+)";
+
+}  // namespace Platform::Shaders
