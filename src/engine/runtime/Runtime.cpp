@@ -8,6 +8,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 namespace {
@@ -46,7 +47,7 @@ void Runtime::Frame(float step) {
     lifecycle.Update();
     Facility<Scheduler>().Step();
 
-    // SLOT tweens
+    Tweens::Step();
 
     // SLOT animators, navigation
 
