@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class Fields;
+
 enum class Shading : std::uint8_t {
     Lit,
     Unlit,     // shows its own colour by day and by night
@@ -20,6 +22,8 @@ struct Material {
     Color color{1, 1, 1, 1};    // multiplies the mesh's vertex colours; alpha below 1 makes it see-through
     Color overlay{1, 1, 1, 0};  // painted over the result as strongly as its alpha says: a hit flash, a dead grey
     Shading shading = Shading::Lit;
+
+    void Describe(Fields& fields);
 };
 
 }  // namespace Engine

@@ -1,0 +1,44 @@
+#include "core/settings/DeveloperSettings.h"
+
+#include "engine/assets/Fields.h"
+
+namespace Settings {
+
+using namespace Engine;
+
+void DeveloperSettings::ShotFeedback::Describe(Fields& fields) {
+    fields("shotFeedbackType", shotFeedbackType);
+    fields("text", text);
+    fields("color", color);
+    fields("outlineColor", outlineColor);
+}
+
+void DeveloperSettings::Describe(Fields& fields) {
+    fields("enableHandUI", enableHandUI);
+    fields("enableDebugUIs", enableDebugUIs);
+    fields("enableSpecialAmmoUI", enableSpecialAmmoUI);
+    fields("specialAmmoTimer", specialAmmoTimer, kNotNegative);
+    fields("startWaveText", startWaveText);
+    fields("middleWaveText", middleWaveText);
+    fields("finalWaveText", finalWaveText);
+    fields("defenseColor", defenseColor);
+    fields("attackStartWaveText", attackStartWaveText);
+    fields("attackColor", attackColor);
+    fields("escapeStartWaveText", escapeStartWaveText);
+    fields("escapeColor", escapeColor);
+    fields("shotFeedbacks", shotFeedbacks);
+    fields("initialGold", initialGold, kNotNegative);
+    fields("goldReward", goldReward, {.min = 0, .max = 10'000});
+    fields("increasePerLevel", increasePerLevel, {.min = 0, .max = 1000});
+    fields("overrideInitialGold", overrideInitialGold);
+    fields("initialGoldOverride", initialGoldOverride, kNotNegative);
+    fields("slowMotionTimeScale", slowMotionTimeScale, {.min = 0.01, .max = 1});  // at 0 it would never end
+    fields("slowMotionDuration", slowMotionDuration, kNotNegative);
+    fields("onVehicleExplosion", onVehicleExplosion);
+    fields("onSoldierHit", onSoldierHit);
+    fields("soldierCount", soldierCount, kNotNegative);
+    fields("rateUsLevelTrigger", rateUsLevelTrigger, {.min = 1});
+    fields("rateUsDelay", rateUsDelay, kNotNegative);
+}
+
+}  // namespace Settings

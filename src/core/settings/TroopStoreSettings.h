@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Sprite.h"
+
+namespace Settings {
+
+// A troop that only the store sells.
+struct TroopStoreExclusive {
+    enum class Size { Regular, Big };
+
+    std::string name;
+    int cost = 100;  // gold
+    Engine::Template prefab;
+    Size slotSize = Size::Regular;  // of its card
+    Engine::Sprite icon;
+
+    void Describe(Engine::Fields& fields);
+};
+
+struct TroopStoreSettings {
+    std::vector<TroopStoreExclusive> exclusiveTroops;  // in store order; the index is the id in the save
+
+    void Describe(Engine::Fields& fields);
+};
+
+struct TroopStore {};
+
+}  // namespace Settings

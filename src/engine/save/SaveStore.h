@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "engine/assets/Fields.h"
+
+namespace Engine {
+
+// Typed values under text keys, kept in "progress.json". A value is anything that can be a field (see Fields).
+//
+// Whenever the process dies, the folder holds either the old values or the new ones. A damaged file is set aside and
+// its backup used; a failed write is logged once, and tried again by every later save. Keys that this build does not
+// know are kept.
+class SaveStore {
+public:
+    SaveStore();                             // in the application's data folder
+    explicit SaveStore(std::string folder);  // with no folder, nothing outlasts the store
+    ~SaveStore();
+
+    // What is saved under `key`. Wherever that is missing or unsound, as a whole or in a field, `fallback` shows.
+    template <class T>
+    T Load(std::string_view key, T fallback) const {
+        Read(key, [&](Fields& fields) { fields.Transfer(fallback); });
+        return fallback;
+    }
+
+    // On disk when it returns. An unchanged value writes nothing.
+    template <class T>
+    void Save(std::string_view key, T value) {
+        Write(key, [&](Fields& fields) { fields.Transfer(value); });
+    }
+
+    // Whether anything has been saved.
+    bool Exists() const;
+    // Whether the folder holds a file of this name.
+    bool HasFile(std::string_view name) const;
+    // Forgets every value, and deletes the file and its backup.
+    void Delete();
+
+private:
+    struct Document;
+
+    void Read(std::string_view key, const std::function<void(Fields&)>& transfer) const;
+    void Write(std::string_view key, const std::function<void(Fields&)>& transfer);
+    bool ReadFile(const std::string& file);
+    void Flush();
+    std::error_code SetDamagedAside();
+    std::error_code ReplaceFile() const;
+    std::string PathOf(std::string_view file) const;
+
+    std::unique_ptr<Document> _document;
+    std::string _folder;
+    std::vector<std::string> _damaged;  // files that must be moved aside before anything is written
+    bool _behind = false;               // the last write failed
+};
+
+// The store in this run's data folder.
+SaveStore& Saves();
+
+}  // namespace Engine
