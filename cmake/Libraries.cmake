@@ -12,7 +12,7 @@ pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
 
 add_library(Navigation INTERFACE IMPORTED)
-foreach(name DetourCrowd Detour Recast)
+foreach(name Detour Recast)
     find_library(${name}_LIBRARY ${name} REQUIRED)
     target_link_libraries(Navigation INTERFACE ${${name}_LIBRARY})
 endforeach()

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/navigation/Crowd.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -49,7 +51,8 @@ void Runtime::Frame(float step) {
 
     Tweens::Step();
 
-    // SLOT animators, navigation
+    Animator::StepAll(Time::Delta());
+    Facility<Crowd>().Step(Time::Delta());
 
     lifecycle.LateUpdate();
     CameraBrain::StepMain();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/navigation/Walker.h"
+#include "engine/scene/Ref.h"
+
+namespace Engine {
+
+class NavAgent;
+class NavMeshSurface;
+class NavObstacle;
+
+// Steps every enabled agent, and finds each its neighbours. Only the engine calls it.
+class Crowd {
+public:
+    Ref<NavMeshSurface> surface;
+
+    void Add(NavAgent& agent);
+    void Add(NavObstacle& obstacle);
+    void Remove(NavObstacle& obstacle);
+
+    void Step(float deltaTime);
+
+private:
+    void TakeSnapshot();
+    void FindNeighbours(const WalkerBody& self);
+
+    std::vector<Ref<NavAgent>> _agents;  // in order of enabling
+    std::vector<Ref<NavObstacle>> _obstacles;
+
+    // The present step. The many small bodies are chained into the cells of a grid; the few big ones have a list.
+    std::vector<WalkerBody> _bodies;
+    std::vector<WalkerObstacle> _footprints;
+    std::vector<int> _firstInCell;
+    std::vector<int> _nextInCell;
+    std::vector<const WalkerBody*> _bigBodies;
+    std::vector<const WalkerBody*> _neighbours;
+    std::vector<WalkerObstacle> _nearObstacles;
+};
+
+}  // namespace Engine

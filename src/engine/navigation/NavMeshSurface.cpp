@@ -1,0 +1,23 @@
+#include "engine/navigation/NavMeshSurface.h"
+
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/navigation/Crowd.h"
+#include "engine/navigation/NavMesh.h"
+
+namespace Engine {
+
+void NavMeshSurface::OnCreate() {
+    std::vector<Footprint> blocked;
+    std::vector<Footprint> walkable;
+    for (const NavArea* area : Owner().SceneRoot().GetAllInChildren<NavArea>()) {
+        (area->walkable ? walkable : blocked).push_back(Footprint::Of(area->Owner(), area->size, area->center));
+    }
+    const Footprint field{.center = OnPlane(Owner().Position()), .halfSize = size / 2.0f};
+    _mesh = NavMesh::Build(field, clearance, blocked, walkable);
+    if (!_mesh) Log::Error(Format("The navigation surface '{0}' has nothing to walk on", Owner().name));
+    Facility<Crowd>().surface = this;
+}
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class NavMesh;
+
+// The level field that land agents walk on: a rectangle around the object, along the world's axes and at the object's
+// height. When the surface is created it builds its mesh around the NavAreas of its scene, so the mesh is ready before
+// any agent is enabled. The newest surface is the one in force.
+class NavMeshSurface : public Component {
+public:
+    Vec2 size{120.0f, 120.0f};  // metres along x and z
+    float clearance = 0.5f;     // metres that an agent's centre keeps from every edge
+
+    const NavMesh* Mesh() const { return _mesh.get(); }
+
+private:
+    void OnCreate() override;
+
+    std::shared_ptr<const NavMesh> _mesh;
+};
+
+// A rectangle of the field, turned and scaled with its object, that is built into the mesh: a building or a river to
+// be walked round, or a bridge across one. For what comes and goes during play there is NavObstacle.
+class NavArea : public Component {
+public:
+    Vec2 size{1.0f, 1.0f};  // along the object's x and z
+    Vec2 center{0.0f, 0.0f};
+    bool walkable = false;  // walkable areas are laid over the blocked ones
+};
+
+}  // namespace Engine

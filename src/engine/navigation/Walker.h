@@ -1,0 +1,65 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/navigation/NavMedium.h"
+#include "engine/navigation/NavMesh.h"
+
+namespace Engine {
+
+// What one walker needs to know of another, as it was when the step began.
+struct WalkerBody {
+    Vec2 position;
+    Vec2 velocity;
+    float radius;
+    NavMedium medium;
+    bool walking;
+    int order;  // in the crowd
+};
+
+struct WalkerObstacle {
+    Footprint footprint;
+    NavMedium medium;
+};
+
+// An agent's path and its steering along it, on the ground plane.
+class Walker {
+public:
+    // The mesh is null for a walker that does not keep to one.
+    void Place(const NavMesh* mesh, Vec2 position);
+    void HeadFor(const NavMesh* mesh, Vec2 goal);
+    void Halt();
+    void Step(const NavMesh* mesh, const WalkerBody& self, float speed, float acceleration,
+              std::span<const WalkerBody* const> neighbours, std::span<const WalkerObstacle> obstacles,
+              float deltaTime);
+
+    bool HasPath() const { return _next < _corners.size(); }
+    float RemainingDistance() const;
+    Vec2 Position() const { return _spot.point; }
+    Vec2 Velocity() const { return _velocity; }
+    bool OnMesh() const { return _spot.polygon != 0; }
+
+private:
+    void Plan(const NavMesh* mesh);
+    void PassCorners(const NavMesh* mesh, float stride);
+    Vec2 RoundObstacles(const WalkerBody& self, std::span<const WalkerObstacle> obstacles);
+    void WatchHeadway(const NavMesh* mesh, float radius, float stride, float deltaTime);
+    void RestartWatch();
+
+    NavMesh::Spot _spot;
+    Vec2 _velocity{0.0f};
+    Vec2 _goal{0.0f};
+    std::vector<Vec2> _corners;
+    size_t _next = 0;
+    float _side = 0.0f;         // +1 or -1 while going round obstacles, so that a row of them is followed to its end
+    float _squeezeTime = 0.0f;  // seconds left of pressing straight through whatever held it up
+    struct {
+        float time = 0.0f;
+        float expected = 0.0f;  // metres that it should have covered
+        float remaining = 0.0f;
+        Vec2 position{0.0f};
+    } _watch;
+};
+
+}  // namespace Engine

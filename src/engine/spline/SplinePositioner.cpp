@@ -1,0 +1,26 @@
+#include "engine/spline/SplinePositioner.h"
+
+#include <algorithm>
+
+#include "engine/scene/Object.h"
+
+namespace Engine {
+
+void SplinePositioner::SetSpline(Ref<Spline> spline) {
+    _spline = spline;
+    Place();
+}
+
+void SplinePositioner::SetPercent(float percent) {
+    _percent = std::clamp(percent, 0.0f, 1.0f);
+    Place();
+}
+
+void SplinePositioner::Place() {
+    if (!_spline || !Enabled()) return;
+    const SplineSample sample = _spline->Evaluate(_percent);
+    Owner().SetPosition(sample.position);
+    if (faceAlong) Owner().SetRotation(LookRotation(sample.forward));
+}
+
+}  // namespace Engine

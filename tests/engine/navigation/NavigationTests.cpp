@@ -1,0 +1,181 @@
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavObstacle.h"
+#include "support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+struct Patch {
+    Vec3 position;
+    Vec2 size;
+    bool walkable = false;
+};
+
+class Navigation : public EngineTest {
+protected:
+    Object& Field(const std::vector<Patch>& patches = {}) {
+        return Assemble("Field", [&](Object& field) {
+            field.Add<NavMeshSurface>().size = {60, 60};
+            for (const Patch& patch : patches) {
+                NavArea& area = field.AddChild("Area", patch.position).Add<NavArea>();
+                area.size = patch.size;
+                area.walkable = patch.walkable;
+            }
+        });
+    }
+
+    NavAgent& Agent(Vec3 from) {
+        Object& object = World::CreateObject("Agent");
+        object.SetPosition(from);
+        NavAgent& agent = object.Add<NavAgent>();
+        agent.speed = 4;
+        return agent;
+    }
+
+    // Every position that the agent takes on its way, for at most 30 s.
+    std::vector<Vec3> Walk(NavAgent& agent, Vec3 to, float step = Runtime::kFrameStep) {
+        agent.SetDestination(to);
+        std::vector<Vec3> trail;
+        while (agent.RemainingDistance() > 0 && trail.size() * step < 30) {
+            Frames(1, step);
+            trail.push_back(agent.Owner().Position());
+        }
+        return trail;
+    }
+
+    static bool Enters(const std::vector<Vec3>& trail, Vec3 center, Vec2 size) {
+        return std::ranges::any_of(trail, [&](Vec3 point) {
+            return std::abs(point.x - center.x) < size.x / 2 && std::abs(point.z - center.z) < size.y / 2;
+        });
+    }
+};
+
+TEST_F(Navigation, AnAgentWalksRoundAWallAtAnyFrameRate) {
+    Field({{kZero, {16, 0.3f}}});
+    for (const float rate : {15.0f, 60.0f, 120.0f}) {
+        NavAgent& agent = Agent({1, 0, -10});
+        agent.SetDestination({1, 0, 10});
+        EXPECT_NEAR(agent.RemainingDistance(), 25.5f, 1) << "known before the first step";
+
+        const std::vector<Vec3> trail = Walk(agent, {1, 0, 10}, 1 / rate);
+        EXPECT_THAT(trail.back(), IsNear(Vec3(1, 0, 10), 0.01f));
+        EXPECT_FALSE(Enters(trail, kZero, {16, 1}));
+        EXPECT_NEAR(trail.size() / rate, 6.6f, 0.5f);
+        EXPECT_LT(Angle(agent.Owner().Forward(), {-7.5f, 0, 9}), 10);
+        agent.Owner().Destroy();
+    }
+}
+
+TEST_F(Navigation, SpeedZeroAndPauseHoldAnAgentWhichThenGoesOn) {
+    Field();
+    NavAgent& agent = Agent(kZero);
+    agent.SetDestination({0, 0, 12});
+    Wait(1);
+    const Vec3 stop = agent.Owner().Position();
+    agent.speed = 0;
+    Wait(3);
+    agent.speed = 4;
+    Time::SetScale(0);
+    Wait(3);
+    EXPECT_EQ(agent.Owner().Position(), stop);
+
+    Time::SetScale(1);
+    Wait(3);
+    EXPECT_THAT(agent.Owner().Position(), IsNear(Vec3(0, 0, 12), 0.01f));
+}
+
+TEST_F(Navigation, ARiverIsCrossedByItsBridgeOrNotAtAll) {
+    Object& bridged = Field({{kZero, {60, 6}}, {{12, 0, 0}, {4, 8}, true}});
+    NavAgent& agent = Agent({0, 0, -10});
+    EXPECT_TRUE(Enters(Walk(agent, {0, 0, 10}), {12, 0, 0}, {4, 2}));
+
+    bridged.Destroy();
+    Frames();
+    Field({{kZero, {60, 6}}});
+    EXPECT_NEAR(Walk(agent, {0, 0, -10}).back().z, 3.5f, 0.5f) << "stops on the near bank";
+
+    NavAgent& boat = Agent({-20, -0.4f, 0});
+    boat.medium = NavMedium::Water;
+    EXPECT_THAT(Walk(boat, {20, 0, 0}).back(), IsNear(Vec3(20, -0.4f, 0), 0.01f));
+}
+
+TEST_F(Navigation, AnAgentOffTheMeshOrMovedByHandStillGetsThere) {
+    Field({{kZero, {6, 6}}});
+    for (const Vec3 start : {Vec3(0, 0, -45), Vec3(1, 0, 0)}) {
+        NavAgent& agent = Agent(start);
+        const std::vector<Vec3> trail = Walk(agent, {0, 0, 10});
+        EXPECT_THAT(trail.front(), IsNear(start, 0.1f));
+        EXPECT_THAT(trail.back(), IsNear(Vec3(0, 0, 10), 0.01f));
+        agent.Owner().Destroy();
+    }
+
+    NavAgent& agent = Agent({-10, 0, 0});
+    agent.SetDestination({-10, 0, 10});
+    Wait(1);
+    agent.Owner().SetPosition({10, 1, 0});
+    Wait(7);
+    EXPECT_THAT(agent.Owner().Position(), IsNear(Vec3(-10, 0, 10), 0.01f));
+
+    agent.SetDestination({-10, 0, 0});
+    agent.SetEnabled(false);
+    agent.SetEnabled(true);
+    EXPECT_EQ(agent.RemainingDistance(), 0);
+}
+
+TEST_F(Navigation, ARowOfObstaclesIsWalkedRoundOnlyWhileItIsOn) {
+    Field();
+    Object& row = World::CreateObject("Row");
+    for (const float x : {-4.0f, 0.0f, 4.0f}) row.AddChild("Block", {x, 0, 0}).Add<NavObstacle>().size = {4, 2};
+    NavAgent& agent = Agent({0.5f, 0, -10});
+
+    const std::vector<Vec3> trail = Walk(agent, {0, 0, 10});
+    EXPECT_FALSE(Enters(trail, kZero, {12.6f, 2.6f}));
+    EXPECT_THAT(trail.back(), IsNear(Vec3(0, 0, 10), 0.01f));
+
+    row.SetActive(false);
+    EXPECT_TRUE(Enters(Walk(agent, {0, 0, -10}), kZero, {0.5f, 0.5f}));
+}
+
+TEST_F(Navigation, AgentsPassEachOtherAndLeaveAStandingOneWhereItIs) {
+    Field();
+    NavAgent& north = Agent({0, 0, -8});
+    NavAgent& south = Agent({0, 0, 8});
+    NavAgent& sentry = Agent({0, 0, 5});
+    north.SetDestination({0, 0, 8});
+    south.SetDestination({0, 0, -8});
+    float closest = 100;
+    for (int frame = 0; frame < 330; ++frame) {
+        Frames();
+        for (const NavAgent* other : {&south, &sentry}) {
+            closest = std::min(closest, Distance(north.Owner().Position(), other->Owner().Position()));
+        }
+    }
+    EXPECT_GT(closest, 0.7f);
+    EXPECT_THAT(north.Owner().Position(), IsNear(Vec3(0, 0, 8), 0.01f));
+    EXPECT_THAT(south.Owner().Position(), IsNear(Vec3(0, 0, -8), 0.01f));
+    EXPECT_EQ(sentry.Owner().Position(), Vec3(0, 0, 5));
+}
+
+TEST_F(Navigation, ACrowdFromOnePointGetsThroughAGapAndSettlesRoundItsGoal) {
+    Field({{{-16.5f, 0, 0}, {30, 2}}, {{16.5f, 0, 0}, {30, 2}}});
+    std::vector<NavAgent*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back(&Agent({-8, 0, -10}));
+        crowd.back()->SetDestination({-8, 0, 12});
+    }
+    Wait(20);
+    for (const NavAgent* agent : crowd) {
+        EXPECT_EQ(agent->RemainingDistance(), 0);
+        EXPECT_THAT(agent->Owner().Position(), IsNear(Vec3(-8, 0, 12), 4.5f));
+        const auto overlaps = [&](const NavAgent* other) {
+            return Distance(agent->Owner().Position(), other->Owner().Position()) < 0.6f;
+        };
+        EXPECT_EQ(std::ranges::count_if(crowd, overlaps), 1);
+    }
+}
+
+}  // namespace
+}  // namespace Testing
