@@ -10,6 +10,9 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -40,7 +43,9 @@ void Runtime::Frame(float step) {
     Time::Advance(step);
     World::AdvanceOperations();
 
-    // SLOT input, UI pointer events
+    Input::BeginFrame();
+    Canvas::FitAllToScreen();
+    EventSystem::RouteTouches();
 
     lifecycle.StartPending();
 
