@@ -20,6 +20,8 @@ enum class FigureKind {
     EnemyGrenade,
     EnemyMg,
     EnemyRpg,
+    EnemyRobot,
+    EnemySkeleton,
     ZombieWalker,
     ZombieRunner,
     ZombieBrute,

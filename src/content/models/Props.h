@@ -17,6 +17,7 @@ const Breakable& Barricade();
 const Breakable& BreakableFarmhouse();
 const Breakable& BreakableAdobe();
 const Breakable& BreakableWarehouse();
+const Breakable& WaterTower();
 
 // A tower whose open platform holds a gunner.
 const Breakable& GuardTower();
