@@ -7,6 +7,7 @@
 #include "engine/base/Time.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/Crowd.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -49,7 +50,7 @@ void Runtime::Frame(float step) {
 
     lifecycle.StartPending();
 
-    // SLOT physics
+    Physics::Step();
 
     lifecycle.Update();
     Facility<Scheduler>().Step();

@@ -17,6 +17,19 @@ class Component;
 // What stays as it is when an object changes parent.
 enum class Keep { WorldPose, LocalPose };
 
+// Hears that an object's world pose has changed. It hears of no further move until the pose has been read again.
+class MoveWatcher {
+protected:
+    ~MoveWatcher() = default;
+
+private:
+    friend class Object;
+
+    virtual void OnMoved() = 0;
+
+    MoveWatcher* _nextWatcher = nullptr;
+};
+
 // A place in a scene's hierarchy that carries components. Objects are made by AddChild, Instantiate and
 // World::CreateObject, and are owned by their parent.
 class Object final : public Entity {
@@ -149,6 +162,10 @@ public:
         return _poseVersion;
     }
 
+    // For a facility that cannot afford to poll. The watcher must leave before it ends.
+    void Watch(MoveWatcher& watcher);
+    void Unwatch(MoveWatcher& watcher);
+
     // Objects that exist, for leak checks; and all that were ever made, to prove that a pool is warm.
     static int LiveCount();
     static std::int64_t CreatedCount();
@@ -192,6 +209,7 @@ private:
     std::vector<Object*> _children;  // owned; plain pointers, so that callers can walk them as they are
     std::vector<std::unique_ptr<Component>> _components;
 
+    MoveWatcher* _firstWatcher = nullptr;
     Pose _local;
     mutable Pose _world;
     mutable std::uint32_t _poseVersion = 0;

@@ -61,10 +61,22 @@ void Object::RefreshWorldPose() const {
     ++_poseVersion;
 }
 
+void Object::Watch(MoveWatcher& watcher) {
+    watcher._nextWatcher = _firstWatcher;
+    _firstWatcher = &watcher;
+}
+
+void Object::Unwatch(MoveWatcher& watcher) {
+    MoveWatcher** link = &_firstWatcher;
+    while (*link && *link != &watcher) link = &(*link)->_nextWatcher;
+    if (*link) *link = watcher._nextWatcher;
+}
+
 // Whatever is below a stale object is stale too, so repeated moves within a frame cost nothing more.
 void Object::MarkMoved() {
     if (_worldIsStale) return;
     _worldIsStale = true;
+    for (MoveWatcher* watcher = _firstWatcher; watcher; watcher = watcher->_nextWatcher) watcher->OnMoved();
     for (Object* child : _children) child->MarkMoved();
 }
 

@@ -1,0 +1,173 @@
+#include "engine/physics/Triggers.h"
+
+#include "engine/physics/ColliderIndex.h"
+#include "engine/physics/LayerMatrix.h"
+
+namespace Engine {
+namespace {
+
+LayerMask LayersMetBy(const Collider& collider) { return Facility<LayerMatrix>().Meets(collider.Owner().layer); }
+
+// Listeners hear of a contact as long as they are enabled, even if an earlier one has deactivated their object.
+void TellListeners(const Collider& collider, Collider& other, bool enters) {
+    const auto& components = collider.Owner().Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {  // a listener may add components
+        auto* listener = dynamic_cast<TriggerListener*>(components[i].get());
+        if (!listener || !components[i]->Enabled()) continue;
+        enters ? listener->OnTriggerEnter(other) : listener->OnTriggerExit(other);
+    }
+}
+
+}  // namespace
+
+Collider* Triggers::Watcher::Get() const { return collider && collider->_id == id ? collider.Get() : nullptr; }
+
+void Triggers::Add(Collider& collider) {
+    _newcomers.push_back({.id = collider._id, .collider = collider, .sweptFrom = collider.Owner().Position()});
+}
+
+void Triggers::Step() {
+    AdmitNewcomers();
+    GatherTargets();
+
+    // Everything is found before anything is delivered, since listeners change the world.
+    _crossings.clear();
+    for (Watcher& watcher : _watchers) {
+        if (watcher.audience >= 0) {
+            FindSensed(*watcher.collider, _audiences[watcher.audience]);
+        } else {
+            FindTouched(*watcher.collider);
+        }
+        NoteCrossings(watcher);
+    }
+    for (const Crossing& crossing : _crossings) Deliver(crossing.watcher, crossing.other, crossing.enters);
+
+    for (Watcher& sweeper : _sweepers) Sweep(sweeper);
+}
+
+void Triggers::AdmitNewcomers() {
+    const auto isOff = [](const Watcher& watcher) { return !watcher.Get(); };
+    std::erase_if(_watchers, isOff);
+    std::erase_if(_sweepers, isOff);
+
+    for (Watcher& watcher : _newcomers) {
+        const Collider* collider = watcher.Get();
+        if (!collider) continue;
+        if (collider->_role == Collider::Role::Swept) {
+            _sweepers.push_back(std::move(watcher));
+        } else if (collider->Owner().Get<TriggerListener>()) {
+            if (const auto* sensor = dynamic_cast<const SensorSphere*>(collider)) {
+                watcher.audience = AudienceOf(sensor->tags);
+            }
+            _watchers.push_back(std::move(watcher));
+        }
+    }
+    _newcomers.clear();
+}
+
+int Triggers::AudienceOf(const std::vector<std::string>& tags) {
+    const auto index = std::ranges::find(_audiences, tags, &Audience::tags) - _audiences.begin();
+    if (index == std::ssize(_audiences)) _audiences.push_back({.tags = tags});
+    return static_cast<int>(index);
+}
+
+void Triggers::GatherTargets() {
+    for (Audience& audience : _audiences) audience.targets.clear();
+    for (const ColliderIndex::Item* item : Facility<ColliderIndex>().All()) {
+        const std::string& tag = item->collider->Owner().tag;
+        const Volume& volume = item->volume;
+        for (Audience& audience : _audiences) {
+            if (!audience.tags.empty() && std::ranges::find(audience.tags, tag) == audience.tags.end()) continue;
+            audience.targets.push_back(
+                {volume.center, volume.InnerRadius(), volume.OuterRadius(), item->id, item->layer, &volume});
+        }
+    }
+}
+
+// A sensor covers much of the field, so no tree would spare it anything: it runs down the list of its targets, and
+// looks at the true shape only of those on its very edge.
+void Triggers::FindSensed(const Collider& sensor, const Audience& audience) {
+    const Volume sphere = sensor.WorldVolume();
+    const LayerMask layers = LayersMetBy(sensor);
+    _touching.resize(audience.targets.size());
+    std::size_t count = 0;
+    for (const Target& target : audience.targets) {
+        const float squared = DistanceSquared(target.center, sphere.center);
+        const float surely = sphere.radius + target.innerRadius;
+        const float possibly = sphere.radius + target.outerRadius;
+        bool inside = squared <= surely * surely;
+        if (inside != (squared <= possibly * possibly)) inside = target.volume->Touches(sphere.center, sphere.radius);
+        _touching[count] = target.id;
+        count += inside & ((layers & target.layer) != LayerMask());
+    }
+    _touching.resize(count);
+}
+
+void Triggers::FindTouched(const Collider& collider) {
+    const Volume volume = collider.WorldVolume();
+    _touching.clear();
+    for (const auto* item : Facility<ColliderIndex>().Near(volume.WorldBounds(), LayersMetBy(collider))) {
+        if (&item->collider->Owner() == &collider.Owner()) continue;
+        if ((collider.IsTrigger() || item->collider->IsTrigger()) && volume.Touches(item->volume)) {
+            _touching.push_back(item->id);
+        }
+    }
+}
+
+void Triggers::NoteCrossings(Watcher& watcher) {
+    if (_touching == watcher.inside) return;
+    auto before = watcher.inside.begin();
+    for (const std::uint32_t id : _touching) {
+        while (before != watcher.inside.end() && *before < id) _crossings.push_back({watcher.id, *before++, false});
+        if (before != watcher.inside.end() && *before == id) {
+            ++before;
+        } else {
+            _crossings.push_back({watcher.id, id, true});
+        }
+    }
+    while (before != watcher.inside.end()) _crossings.push_back({watcher.id, *before++, false});
+    watcher.inside = _touching;
+}
+
+void Triggers::Deliver(std::uint32_t to, std::uint32_t about, bool enters) {
+    const ColliderIndex& index = Facility<ColliderIndex>();
+    const Collider* collider = index.Find(to);
+    Collider* other = index.Find(about);
+    if (collider && other) TellListeners(*collider, *other, enters);
+}
+
+void Triggers::Sweep(Watcher& watcher) {
+    Collider* collider = watcher.Get();
+    if (!collider) return;
+    ColliderIndex& index = Facility<ColliderIndex>();
+    Object& object = collider->Owner();
+    const Vec3 to = object.Position();
+    const Vec3 from = std::exchange(watcher.sweptFrom, to);
+    const Ray path{from, Normalized(to - from)};
+    const float radius = collider->WorldVolume().radius;
+
+    _contacts.clear();
+    _touching.clear();
+    const Bounds reach{glm::min(from, to) - radius, glm::max(from, to) + radius};
+    for (const ColliderIndex::Item* item : index.Near(reach, LayersMetBy(*collider))) {
+        const auto entry = item->volume.Cast(path, Distance(from, to), radius);
+        if (!entry) continue;
+        _touching.push_back(item->id);
+        if (!std::ranges::binary_search(watcher.inside, item->id)) _contacts.push_back({entry->distance, item->id});
+    }
+    watcher.inside = _touching;
+    if (_contacts.empty()) return;
+
+    std::ranges::sort(_contacts, {}, [](SweptContact contact) { return std::pair(contact.distance, contact.other); });
+    for (const SweptContact& contact : _contacts) {
+        Collider* other = index.Find(contact.other);
+        if (!other) continue;
+        object.SetPosition(path.At(contact.distance));
+        TellListeners(*collider, *other, true);
+        TellListeners(*other, *collider, true);
+        if (!watcher.Get()) return;
+    }
+    object.SetPosition(to);
+}
+
+}  // namespace Engine
