@@ -1,0 +1,169 @@
+#include "playtest/Driver.h"
+
+#include <algorithm>
+
+#include "engine/base/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "engine/ui/ScreenReader.h"
+#include "platform/Offscreen.h"
+
+namespace Playtest {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kTappingFinger = 99;  // never one that a script holds
+
+bool AnyHolds(std::span<const std::string> lines, std::string_view text) {
+    return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+}  // namespace
+
+Driver::Driver(Options options) : _options(std::move(options)) {
+    if (_options.dataFolder.empty()) _options.dataFolder = _temporaryFolder.emplace().Path();
+    Launch();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Launch() {
+    const auto keep = [this](LogLevel level, std::string_view line) {
+        _log.emplace_back(line);
+        if (_options.echoLog || level != LogLevel::Info) Engine::Log::Print(level, line);
+    };
+    _game = std::make_unique<App::Game>(App::GameOptions{
+        .dataFolder = _options.dataFolder, .seed = _options.seed, .debugBuild = _options.debugBuild, .log = keep});
+    Screen::Fit(_options.pictureSize);
+}
+
+void Driver::Restart() {
+    _offscreen.reset();
+    _game.reset();
+    ForgetLog();
+    Launch();
+    Start();
+}
+
+bool Driver::Fail(std::string reason) {
+    _failure = std::move(reason);
+    return false;
+}
+
+// --- Time
+
+void Driver::Frame() {
+    _game->Frame(_options.frameStep);
+    if (afterFrame) afterFrame();
+}
+
+void Driver::Wait(float seconds) {
+    for (int frames = RoundToInt(seconds / _options.frameStep); frames > 0; --frames) Frame();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float patience) {
+    for (int frames = RoundToInt(patience / _options.frameStep); !condition(); --frames) {
+        if (frames <= 0) return Fail(Format("it did not happen within {0} s", patience));
+        Frame();
+    }
+    return true;
+}
+
+bool Driver::WaitForControl(std::string_view name, float patience) {
+    return WaitUntil([&] { return CanReach(name); }, patience) ||
+           Fail(Format("no touch could reach \"{0}\" within {1} s", name, patience));
+}
+
+bool Driver::WaitForText(std::string_view text, float patience) {
+    return WaitUntil([&] { return Shows(text); }, patience) ||
+           Fail(Format("no label showed \"{0}\" within {1} s", text, patience));
+}
+
+bool Driver::WaitForLog(std::string_view text, float patience) {
+    const auto readOn = [&] {
+        while (_firstUnreadLine < _log.size()) {
+            if (_log[_firstUnreadLine++].find(text) != std::string::npos) return true;
+        }
+        return false;
+    };
+    return WaitUntil(readOn, patience) || Fail(Format("no log line held \"{0}\" within {1} s", text, patience));
+}
+
+// --- Fingers
+
+void Driver::Down(int finger, Vec2 point) {
+    _firstUnreadLine = _log.size();
+    Input::FingerDown(finger, point);
+    Frame();
+}
+
+bool Driver::Down(int finger, std::string_view control) {
+    const auto center = FindReachableControl(control);
+    if (!center) return Fail(Format("a touch would not reach \"{0}\"", control));
+    Down(finger, *center);
+    return true;
+}
+
+void Driver::Move(int finger, Vec2 point) {
+    Input::FingerMove(finger, point);
+    Frame();
+}
+
+void Driver::Up(int finger) {
+    Input::FingerUp(finger);
+    Frame();
+}
+
+void Driver::Tap(Vec2 point) {
+    Down(kTappingFinger, point);
+    Up(kTappingFinger);
+}
+
+bool Driver::Tap(std::string_view control) {
+    if (!Down(kTappingFinger, control)) return false;
+    Up(kTappingFinger);
+    return true;
+}
+
+bool Driver::TapWhenReachable(std::string_view control, float patience) {
+    return WaitForControl(control, patience) && Tap(control);
+}
+
+// --- What a player could tell
+
+bool Driver::CanReach(std::string_view control) { return FindReachableControl(control).has_value(); }
+bool Driver::Shows(std::string_view text) { return AnyHolds(VisibleTexts(), text); }
+bool Driver::Logged(std::string_view text) const { return AnyHolds(_log, text); }
+
+void Driver::ForgetLog() {
+    _log.clear();
+    _firstUnreadLine = 0;
+}
+
+// --- Developers' ways in
+
+bool Driver::Service(std::string_view name, std::string_view value) {
+    return Fail(Format("there is no service \"{0}\" that takes \"{1}\"", name, value));
+}
+
+bool Driver::OpenScene(const std::string& name) {
+    if (!World::HasScene(name)) return Fail(Format("there is no scene \"{0}\"", name));
+    const auto load = World::LoadScene(name, LoadMode::Single);
+    return WaitUntil([&] { return load->IsDone(); });
+}
+
+std::optional<DrawStats> Driver::Shot(const std::string& file) {
+    if (!_offscreen) _offscreen = std::make_unique<Platform::Offscreen>();
+    const auto stats = _offscreen->Shoot(file, RoundToInt(_options.pictureSize.x), RoundToInt(_options.pictureSize.y));
+    if (!stats) Fail(_offscreen->Error());
+    return stats;
+}
+
+void Driver::Resize(Vec2 pictureSize) {
+    _options.pictureSize = pictureSize;
+    Screen::Fit(pictureSize);
+}
+
+}  // namespace Playtest
