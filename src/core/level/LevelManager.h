@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/data/Records.h"
 #include "core/settings/LevelSettings.h"
 #include "core/utilities/Singleton.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace Managers::Level {
 
@@ -60,11 +62,11 @@ private:
     void SaveData();
     void SaveSpecialMissionProgress();
 
-    void LoadTutorial();
     void LoadSpecialMission(int missionIndex);
-    bool HasSpecialMissions() const;
+    bool HasSpecialMissions() const;  // warns if not
     int MissionInProgress() const;
     const std::vector<std::string>& ThemeLevels() const;
+    std::string FirstEnvironment() const;
 
     int _levelCount = 1;
     int _levelTheme = 0;
@@ -81,6 +83,7 @@ private:
 
     Engine::Asset<Settings::LevelSettings> _settings;
     Engine::Ref<Controllers::SceneController> _sceneController;
+    Analytics::AnalyticsManager::LevelInfo _levelInfo;
     bool _clicked = false;
     Enums::WaveVariant _waveVariant = Enums::WaveVariant::Control;
     std::vector<Settings::SpecialMission> _specialMissions;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/math/Math.h"
@@ -25,5 +26,8 @@ public:
 private:
     std::string _name;
 };
+
+// For data files, which give a sprite by its name.
+bool FindByName(std::string_view name, Sprite& found);
 
 }  // namespace Engine

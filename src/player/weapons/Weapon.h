@@ -58,7 +58,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
-    void InitCurrentWeapon();
+    void InitCurrentWeapon() { SetCurrentWeapon(); }
     void SetCurrentWeapon();
     void OnWeaponChanged(Enums::PlayerWeaponType changed);
     void OnWeaponUpgraded(Enums::PlayerWeaponType upgraded, int level);

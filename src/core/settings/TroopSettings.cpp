@@ -1,0 +1,63 @@
+#include "core/settings/TroopSettings.h"
+
+#include "core/settings/Limits.h"
+#include "engine/assets/Fields.h"
+
+namespace Settings {
+
+using namespace Engine;
+
+void Troop::Describe(Fields& fields) {
+    fields("blueSoldierPrefab", blueSoldierPrefab, kRequired);
+    fields("count", count, kUnitCount);
+}
+
+void TroopUnlock::Describe(Fields& fields) {
+    fields("name", name);
+    fields.Check(!NoName(), "name", "must not be empty");
+    fields("troopClass", troopClass);
+    fields("blue", blue);
+    fields.Check(!HasMissingSoldierPrefab(), "blue", "needs at least one unit");
+    fields("iconIcon", iconIcon);
+}
+
+void TroopUpgrade::Describe(Fields& fields) {
+    fields("maxLevel", maxLevel, kUpgradeLevel);
+    fields("initialCost", initialCost, kAmount);
+    fields("addedCostPerUpgradePerUpgrade", addedCostPerUpgradePerUpgrade, kAmount);
+    fields("armor", armor);
+    fields("addedArmorPerUpgrade", addedArmorPerUpgrade, kAmount);
+    fields("damage", damage);
+    fields("addedDamagePerUpgrade", addedDamagePerUpgrade, kAmount);
+}
+
+void TroopDebug::Describe(Fields& fields) {
+    fields("unlockAll", unlockAll);
+    fields("overrideUnlockIndex", overrideUnlockIndex);
+    fields("unlockIndexOverride", unlockIndexOverride);
+    fields("overrideInterval", overrideInterval);
+    fields("intervalOverride", intervalOverride);
+}
+
+void SpecialEnemyTroops::Describe(Fields& fields) {
+    fields("levelStart", levelStart, kNotNegative);
+    fields("levelEnd", levelEnd, kNotNegative);
+    fields("count", count, kUnitCount);
+    fields("redSoldiers", redSoldiers);
+    fields.Check(count == 0 || !redSoldiers.empty(), "redSoldiers", "needs a unit to pick");
+    fields("countHardLevel", countHardLevel, kUnitCount);
+    fields("soldiersHardLevel", soldiersHardLevel);
+    fields.Check(countHardLevel == 0 || !soldiersHardLevel.empty(), "soldiersHardLevel", "needs a unit to pick");
+}
+
+void TroopSettings::Describe(Fields& fields) {
+    fields("troopDebug", troopDebug);
+    fields("troopUpgrade", troopUpgrade);
+    fields("troopList", troopList);
+    fields("unlockInterval", unlockInterval, {.min = 1, .max = 1000});
+    fields("spawnRadius", spawnRadius, kNotNegative);
+    fields("unlockableSoldiers", unlockableSoldiers);
+    fields("specialEnemyTroops", specialEnemyTroops);
+}
+
+}  // namespace Settings

@@ -1,0 +1,62 @@
+#include "core/settings/WeaponSettings.h"
+
+#include <algorithm>
+
+#include "core/settings/Limits.h"
+#include "engine/assets/Assets.h"
+
+namespace Settings {
+
+using namespace Engine;
+
+namespace {
+
+// An upgradable fire rate starts one shot a second lower, which must leave something.
+bool FiresAtFirstLevel(const Asset<WeaponStats>& weapon) {
+    return !weapon->upgrade.fireRate || weapon->blueBulletInfo.FireRate > 1;
+}
+
+}  // namespace
+
+void SpecialAmmo::Describe(Fields& fields) {
+    constexpr Rule kMultiplier{.min = 0.01, .max = 100};
+    fields("damage", damage);
+    fields("damageMultiplier", damageMultiplier, kMultiplier);
+    fields("fireRate", fireRate);
+    fields("fireRateMultiplier", fireRateMultiplier, kMultiplier);
+    fields("radius", radius);
+    fields("radiusMultiplier", radiusMultiplier, kMultiplier);
+    fields("cooldown", cooldown);
+    fields("cooldownMultiplier", cooldownMultiplier, kMultiplier);
+}
+
+void StoreStatLimit::Describe(Fields& fields) {
+    fields("weaponType", weaponType);
+    fields("damageLimit", damageLimit, kPositive);
+    fields("fireRateLimit", fireRateLimit, kPositive);
+    fields("radiusLimit", radiusLimit, kPositive);
+    fields("cooldownLimit", cooldownLimit, kPositive);
+    fields("overheatTimeLimit", overheatTimeLimit, kPositive);
+}
+
+void Crosshair::Describe(Fields& fields) {
+    fields("sprite", sprite);
+    fields("cost", cost, kAmount);
+}
+
+void WeaponSettings::Describe(Fields& fields) {
+    fields("mgFireRateMultiplierOnEarlyLevelsVariant", mgFireRateMultiplierOnEarlyLevelsVariant);
+    fields("mgOverheatMultiplierOnEarlyLevelsVariant", mgOverheatMultiplierOnEarlyLevelsVariant);
+    fields("missileCooldownMultiplierOnEarlyLevelsVariant", missileCooldownMultiplierOnEarlyLevelsVariant);
+    fields("machineGuns", machineGuns, kRequired);
+    fields.Check(std::ranges::all_of(machineGuns, FiresAtFirstLevel), "machineGuns",
+                 "holds a gun whose fire rate is upgradable but not above 1, so that it would start at 0 or less");
+    fields("missiles", missiles, kRequired);
+    fields("machineGunSpecial", machineGunSpecial);
+    fields("missileSpecial", missileSpecial);
+    fields("storeStatLimitsMG", storeStatLimitsMG);
+    fields("storeStatLimitMissile", storeStatLimitMissile);
+    fields("crosshairs", crosshairs, kRequired);
+}
+
+}  // namespace Settings
