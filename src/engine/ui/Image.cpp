@@ -9,6 +9,8 @@
 namespace Engine {
 namespace {
 
+constexpr float kLipShade = 0.6f;
+
 // The largest rectangle of that shape in the middle of the area.
 Rect FitShape(Vec2 shape, Rect area) {
     const Vec2 scale = area.Size() / shape;
@@ -53,7 +55,10 @@ void Image::Paint(const Painter& painter, Rect area) const {
 
 void Image::PaintWhole(const Painter& painter, Rect area) const {
     if (sprite) return PaintPicture(painter, area);
-    painter.Shape(area, {cornerRadius, ringWidth, softness}, color, color * bottomTint);
+    const ShapeStyle style{cornerRadius, ringWidth, softness};
+    const Color lipColor = color.Shaded(kLipShade);
+    if (lip > 0) painter.Shape({area.min - Vec2(0, lip), area.max - Vec2(0, 1)}, style, lipColor, lipColor);
+    painter.Shape(area, style, color, color * bottomTint);
 }
 
 void Image::PaintPicture(const Painter& painter, Rect area) const {

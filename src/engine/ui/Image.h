@@ -23,6 +23,7 @@ public:
     float cornerRadius = 0;
     float ringWidth = 0;      // above 0, only a rim this wide is drawn
     float softness = 0;       // over how long a way the edge fades, for shadows and glows
+    float lip = 0;  // a darker copy shows this far below the shape, which makes it look thick
     Color bottomTint = kWhite;  // multiplies the colour more and more towards the lower edge
 
     FillMethod fillMethod = FillMethod::None;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/gl/GlObjects.h"
+#include "platform/gl/UiPass.h"
 #include "platform/gl/StampPass.h"
 #include "platform/gl/WorldPass.h"
 
@@ -50,6 +51,7 @@ struct GlRenderer::State {
     GlTarget resolved;
     WorldPass world;
     StampPass stamps;
+    UiPass ui;
 };
 
 Quality GlRenderer::SuitableQuality() {
@@ -79,10 +81,9 @@ DrawStats GlRenderer::Draw(const DrawList& list, Viewport area) {
     glDisable(GL_DEPTH_TEST);
     state.Present(static_cast<GLuint>(output), area);
 
-    // SLOT the screens
-
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    stats += state.ui.Draw(BuildUiDrawList());
     stats += state.stamps.Draw(list.screenStamps, list.screenProjection);
     glBindVertexArray(0);
     return stats;
