@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/models/Construction.h"
+
+namespace Content::Models {
+
+struct SceneryDesign {
+    const char* name;
+    Engine::Shape shape;
+};
+
+std::vector<SceneryDesign> NatureScenery();
+std::vector<SceneryDesign> FarmScenery();
+std::vector<SceneryDesign> DesertScenery();
+std::vector<SceneryDesign> HarbourScenery();
+std::vector<SceneryDesign> BaseScenery();
+
+}  // namespace Content::Models
