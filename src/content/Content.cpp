@@ -1,7 +1,9 @@
 #include "content/Content.h"
 
+#include "content/terrain/Terrain.h"
+
 namespace Content {
 
-void RegisterAll() {}
+void RegisterAll() { RegisterEnvironments(); }
 
 }  // namespace Content

@@ -17,7 +17,7 @@ namespace Engine {
 namespace {
 
 constexpr float kLowestSun = 18;          // degrees; any lower and shadows would cross the whole field
-constexpr float kShadowReach = 135;       // metres from the camera
+constexpr float kShadowReach = 150;       // metres from the camera
 constexpr float kShadowedHeight = 7;      // metres; surfaces up to this high receive shadows
 constexpr float kShadowDepth = 250;       // metres along the sun's rays, either side of the world's origin
 constexpr float kShadowSizeStep = 8;      // metres; the map's cover changes seldom, so its edges stay still

@@ -1,0 +1,127 @@
+#include "content/terrain/Footing.h"
+
+#include "content/models/Palette.h"
+#include "core/Tags.h"
+#include "core/utilities/WaterCollision.h"
+#include "engine/mesh/Kit.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Content {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kWalkableReach = 80;  // metres from the origin along each axis
+constexpr float kFootingCell = 2;
+constexpr int kFootingCells = static_cast<int>(2 * kWalkableReach / kFootingCell);
+constexpr float kFootingReach = 400;  // the outermost cells stretch this far, so that every shot lands
+constexpr float kBedLevel = -1.4f;
+constexpr float kGroundBottom = -6;
+
+// Covers the wet cells, or the dry ones, with few rectangles: runs along x, each grown along z while it repeats.
+std::vector<Rect> RectanglesOf(const Landform& land, bool wet) {
+    const auto edge = [](int cell) {
+        if (cell == 0 || cell == kFootingCells) return cell == 0 ? -kFootingReach : kFootingReach;
+        return static_cast<float>(cell) * kFootingCell - kWalkableReach;
+    };
+    const auto matches = [&](int x, int z) {
+        const Vec2 middle = (Vec2(x, z) + 0.5f) * kFootingCell - kWalkableReach;
+        return x < kFootingCells && (land.ShoreDistance(middle) < 0) == wet;
+    };
+    std::vector<Rect> rectangles;
+    for (int z = 0; z < kFootingCells; ++z) {
+        for (int x = 0; x < kFootingCells; ++x) {
+            const int start = x;
+            while (matches(x, z)) ++x;
+            if (x == start) continue;
+            const Rect run{{edge(start), edge(z)}, {edge(x), edge(z + 1)}};
+            const auto before = std::ranges::find_if(rectangles, [&](const Rect& other) {
+                return other.min.x == run.min.x && other.max == Vec2(run.max.x, run.min.y);
+            });
+            if (before == rectangles.end()) {
+                rectangles.push_back(run);
+            } else {
+                before->max = run.max;
+            }
+        }
+    }
+    return rectangles;
+}
+
+Object& AddGroundObject(Object& parent, std::string name) {
+    Object& object = parent.AddChild(std::move(name));
+    object.tag = Tags::kGround;
+    object.layer = Layers::kGround;
+    return object;
+}
+
+BoxCollider& AddSlab(Object& object, Rect area, float bottom, float top) {
+    return object.Add<BoxCollider>(InWorld(area.Size(), top - bottom), InWorld(area.Center(), (top + bottom) / 2));
+}
+
+void AddWaterFooting(Object& parent, Object& ground, const Landform& land) {
+    const Rect everywhere{Vec2(-kFootingReach), Vec2(kFootingReach)};
+    AddSlab(ground, everywhere, kGroundBottom, kBedLevel);
+
+    // One trigger serves every water: elsewhere the land lies over it.
+    Object& water = parent.AddChild("Water");
+    water.layer = Layers::kWater;
+    AddSlab(water, everywhere, kBedLevel, kWaterLevel).SetTrigger(true);
+    auto& collision = water.Add<Water::WaterCollision>();
+    collision.splashPrefab = Templates::Get("Effects/Splash");
+    collision.splashScale = kOne;
+
+    for (const Rect& area : RectanglesOf(land, true)) {
+        auto& blocked = water.Add<NavArea>();
+        blocked.center = area.Center();
+        blocked.size = area.Size();
+    }
+    for (const Landform::Crossing& crossing : land.Crossings()) {
+        Object& way = parent.AddChild("Crossing", InWorld(crossing.Middle()));
+        way.SetLocalEulerAngles({0, YawOf(crossing.to - crossing.from), 0});
+        auto& walkable = way.Add<NavArea>();
+        walkable.size = {crossing.width - 1, Distance(crossing.from, crossing.to) + kFootingCell};
+        walkable.walkable = true;
+    }
+}
+
+Shape BridgeShape(float width, float length) {
+    constexpr float kPlankWidth = 0.8f;
+    constexpr float kPostSpacing = 3;
+    const int planks = static_cast<int>(length / kPlankWidth);
+    const float pitch = length / static_cast<float>(planks);
+    Shape bridge = Kit::Box({width, 0.3f, length}, Palette::kWoodDark).At(0, -0.27f, 0);
+    for (int i = 0; i < planks; ++i) {
+        const Color color = Lerp(Palette::kWood, Palette::kWoodLight, static_cast<float>(i * 3 % 5) / 4);
+        const float along = (static_cast<float>(i) + 0.5f) * pitch - length / 2;
+        bridge += Kit::Patch(width, pitch * 0.92f, color).Pitched(-90).At(0, 0.04f, along);
+    }
+    const int posts = 2 + static_cast<int>(length / kPostSpacing);
+    const Shape post = Kit::Box({0.36f, 1.9f, 0.36f}, Palette::kWoodDark).Without(-kUp).At(0, -0.8f, 0);
+    const Shape railing = post.Row(posts, kForward * ((length - 0.6f) / static_cast<float>(posts - 1))) +
+                          Kit::Box({0.2f, 0.2f, length}, Palette::kWood).At(0, 0.7f, 0);
+    return bridge + railing.At(width / 2, 0, 0).Mirrored();
+}
+
+}  // namespace
+
+void AddFooting(Object& parent, const Landform& land) {
+    Object& ground = AddGroundObject(parent, "Ground");
+    for (const Rect& area : RectanglesOf(land, false)) AddSlab(ground, area, kGroundBottom, 0);
+    if (land.HasWater()) AddWaterFooting(parent, ground, land);
+    parent.AddChild("Navigation").Add<NavMeshSurface>().size = Vec2(2 * kWalkableReach);
+}
+
+void AddBridge(Object& parent, const Landform::Crossing& crossing) {
+    const Vec2 size(crossing.width, Distance(crossing.from, crossing.to));
+    Object& bridge = AddGroundObject(parent, "Timber Bridge");
+    bridge.SetLocalPosition(InWorld(crossing.Middle()));
+    bridge.SetLocalEulerAngles({0, YawOf(crossing.to - crossing.from), 0});
+    bridge.Add<MeshRenderer>().mesh = BridgeShape(size.x, size.y).ToMesh();
+    AddSlab(bridge, {-size / 2.0f, size / 2.0f}, kBedLevel, 0);
+}
+
+}  // namespace Content

@@ -1,0 +1,104 @@
+#include "content/terrain/Skies.h"
+
+#include <array>
+
+#include "content/terrain/Terrain.h"
+#include "content/terrain/ThemeStyle.h"
+#include "core/managers/SkyboxManager.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Light.h"
+#include "engine/scene/World.h"
+
+namespace Content {
+
+using namespace Engine;
+
+namespace {
+
+// Together, sun and ambient light show level ground in about its own colour.
+constexpr Vec3 kSunAngles{48, 62, 0};
+constexpr Color kSunlight{0.62f, 0.55f, 0.39f};
+constexpr Color kDayAmbient{0.58f, 0.63f, 0.76f};
+
+constexpr Color kMoonlight{0.13f, 0.18f, 0.26f};
+constexpr Color kNightAmbient{0.17f, 0.22f, 0.46f};
+constexpr Sky kNightSky{Color::Hex(0x060A20), Color::Hex(0x16224A)};
+
+constexpr float kHazeStart = 88;  // metres from the camera
+constexpr float kHazeEnd = 255;
+
+// An environment is only an Atmosphere, whose colours multiply the level's own.
+struct Environment {
+    const char* name;
+    Color sun;
+    Color ambient;
+    Color zenith;
+    Color horizon;
+    float sunLift;
+    float sunSwing;
+    float fogScale;
+};
+
+constexpr std::array<Environment, 4> kEnvironments{{
+    {"Morning", {1.2f, 1.16f, 1.12f}, {1, 0.99f, 1}, {1.1f, 1.05f, 1}, {1.08f, 1.01f, 0.94f}, -9, 0, 0.97f},
+    {"Noon", {0.9f, 0.92f, 0.95f}, {1, 1, 0.98f}, kWhite, kWhite, 11, -28, 1.05f},
+    {"Evening", {1.66f, 1.25f, 0.8f}, {0.98f, 0.86f, 0.92f}, {1.1f, 0.72f, 0.8f}, {1.16f, 0.86f, 0.7f}, -19, -130, 1},
+    {"Overcast", {0.42f, 0.48f, 0.6f}, {1.2f, 1.16f, 1.04f}, {1.5f, 1, 0.8f}, {0.9f, 0.89f, 0.92f}, 6, 50, 0.86f},
+}};
+
+void AddSnowfall(Object& scene) {
+    const Emitter flakes{.rate = 45,
+                         .box = {100, 22, 100},
+                         .direction = {0.4f, -1, 0.2f},
+                         .cone = 20,
+                         .life = {5, 7},
+                         .speed = {1.4f, 2.4f},
+                         .stamp = Stamp::Disc,
+                         .size = {0.12f, 0.22f},
+                         .fadeIn = 0.2f,
+                         .fadeOut = 0.2f};
+    auto& snow = scene.AddChild("Snowfall", {0, 20, 0}).Add<ParticleSystem>();
+    snow.emitters = {flakes};
+    snow.loop = true;
+    snow.playOnEnable = true;
+}
+
+}  // namespace
+
+void AddSky(Object& scene, Theme theme, bool night) {
+    using Managers::SkyboxManager;
+    const Sky& daySky = StyleOf(theme).sky;
+    Lighting::Current() = {night ? kNightAmbient : kDayAmbient, night ? kNightSky : daySky, kHazeStart, kHazeEnd};
+
+    Object& sun = scene.AddChild("Directional Light");
+    sun.SetLocalEulerAngles(kSunAngles);
+    auto& light = sun.Add<Light>();
+    light.type = LightType::Directional;
+    light.color = night ? kMoonlight : kSunlight;
+
+    auto& manager = scene.AddChild("Sky").Add<SkyboxManager>();
+    manager.environmentTime =
+        night ? SkyboxManager::EnvironmentTime::NightTime : SkyboxManager::EnvironmentTime::DayTime;
+    manager.skybox = daySky;
+    manager.dayTimeColor = kDayAmbient;
+    manager.nightTimeColor = kNightAmbient;
+
+    if (theme == Theme::Snow) AddSnowfall(scene);
+}
+
+void RegisterEnvironments() {
+    for (const Environment& environment : kEnvironments) {
+        World::RegisterScene(environment.name, [&environment](Object& scene) {
+            auto& atmosphere = scene.AddChild("Atmosphere").Add<Atmosphere>();
+            atmosphere.sunTint = environment.sun;
+            atmosphere.ambientTint = environment.ambient;
+            atmosphere.zenithTint = environment.zenith;
+            atmosphere.horizonTint = environment.horizon;
+            atmosphere.sunLift = environment.sunLift;
+            atmosphere.sunSwing = environment.sunSwing;
+            atmosphere.fogScale = environment.fogScale;
+        });
+    }
+}
+
+}  // namespace Content

@@ -1,0 +1,103 @@
+#include "content/terrain/ThemeStyle.h"
+
+namespace Content {
+
+using Engine::Color;
+
+namespace {
+
+ThemeStyle FarmlandStyle() {
+    return {
+        .ground = Color::Hex(0x93C065),
+        .groundShift = Color::Hex(0xAECB6C),
+        .patches = {Color::Hex(0x76AE5C), Color::Hex(0xC2D578), Color::Hex(0x7FB862)},
+        .hilltop = Color::Hex(0x74AE5E),
+        .cliff = Color::Hex(0x8FA578),
+        .hillHeight = 30,
+        .road = Color::Hex(0xE0C898),
+        .rut = Color::Hex(0xCDB183),
+        .tuft = Color::Hex(0x68A44C),
+        .specks = {Color::Hex(0xFFFDF0), Color::Hex(0xFFE57A), Color::Hex(0xF7C4D4)},
+        .beach = Color::Hex(0xE6D9A6),
+        .bank = Color::Hex(0xC4AC7C),
+        .shallows = Color::Hex(0x7AD4D2),
+        .deeps = Color::Hex(0x45AAC8),
+        .sky = {Color::Hex(0x58A6F0), Color::Hex(0xCDE8F0)},
+        .trees = {"Oak", "Oak", "Birch", "AppleTree", "Poplar", "Pine"},
+        .shrubs = {"Bush", "Bush", "Bush", "Rock"},
+        .hillCover = {"Pine", "Pine", "Oak", "Poplar"},
+        .wooded = 1,
+        .homesteads = {{"Barn", "Silo", "HayBale", "HayBale", "Tractor"},
+                       {"Cottage", "Well", "AppleTree", "AppleTree", "Bush"},
+                       {"Windmill", "Haystack", "HayBale", "Haystack"}},
+        .crops = {Cover::Wheat, Cover::Greens, Cover::Wheat, Cover::Ploughed},
+        .wayside = "Fence",
+    };
+}
+
+ThemeStyle DesertStyle() {
+    return {
+        .ground = Color::Hex(0xE6C78E),
+        .groundShift = Color::Hex(0xDDB07A),
+        .patches = {Color::Hex(0xF2DCA8), Color::Hex(0xD2A070), Color::Hex(0xEFD49C)},
+        .hilltop = Color::Hex(0xE2B27C),
+        .cliff = Color::Hex(0xC48A60),
+        .hillHeight = 26,
+        .road = Color::Hex(0xC79E74),
+        .rut = Color::Hex(0xB58C66),
+        .tuft = Color::Hex(0xB2A862),
+        .specks = {Color::Hex(0xBC8E68), Color::Hex(0xF7E8C4)},
+        .beach = Color::Hex(0xB4C078),
+        .bank = Color::Hex(0xC2A070),
+        .shallows = Color::Hex(0x74DAC8),
+        .deeps = Color::Hex(0x38B0BE),
+        .sky = {Color::Hex(0x62AEEA), Color::Hex(0xF7E6C8)},
+        .trees = {"Palm", "Palm", "Cactus", "Sandstone"},
+        .shrubs = {"DryBush", "BarrelCactus", "DryBush", "Cactus"},
+        .hillCover = {"Sandstone", "Cactus", "Sandstone", "Cactus", "Sandstone", "Mesa"},
+        .wooded = 0.4f,
+        .homesteads = {{"AdobeHouse", "AdobeTower", "MarketStall", "Palm", "Barrels"},
+                       {"OilDerrick", "OilPump", "Barrels", "Crates"},
+                       {"RuinArch", "RuinWall", "RuinWall", "DryBush"},
+                       {"AdobeHouse", "AdobeHouse", "Palm", "Palm"}},
+        .wayside = "RuinWall",
+    };
+}
+
+ThemeStyle SnowStyle() {
+    return {
+        .ground = Color::Hex(0xE0E8EE),
+        .groundShift = Color::Hex(0xCCDAE8),
+        .patches = {Color::Hex(0xF0F3F5), Color::Hex(0xB6CEE2), Color::Hex(0xECF0F4)},
+        .hilltop = Color::Hex(0xEAEFF3),
+        .cliff = Color::Hex(0x98A6BC),
+        .hillHeight = 42,
+        .road = Color::Hex(0xB2B8C4),
+        .rut = Color::Hex(0x9AA0B0),
+        .tuft = Color::Hex(0xA8A898),
+        .specks = {Color::Hex(0x98A4B6), Color::Hex(0xFFFFFF)},
+        .beach = Color::Hex(0xF0F4F7),
+        .bank = Color::Hex(0xA6C8DE),
+        .shallows = Color::Hex(0x72B8D0),
+        .deeps = Color::Hex(0x3C80A8),
+        .sky = {Color::Hex(0x6CA4E0), Color::Hex(0xDCE8F4)},
+        .trees = {"SnowyPine", "SnowyPine", "SnowyPine", "BareTree"},
+        .shrubs = {"SnowyRock"},
+        .hillCover = {"SnowyPine"},
+        .wooded = 0.85f,
+        .floating = {"IceFloe"},
+        .homesteads = {{"Warehouse", "ContainerStack", "ContainerOrange", "ContainerTeal", "Crates"},
+                       {"Cabin", "Snowman", "SnowyPine", "Barrels"},
+                       {"Cabin", "Cabin", "BareTree", "Crates"}},
+        .wayside = "Fence",
+    };
+}
+
+}  // namespace
+
+const ThemeStyle& StyleOf(Theme theme) {
+    static const std::vector<ThemeStyle> styles{FarmlandStyle(), DesertStyle(), SnowStyle()};
+    return styles[static_cast<std::size_t>(theme)];
+}
+
+}  // namespace Content
