@@ -1,0 +1,53 @@
+#include "content/scenes/LevelScenes.h"
+
+#include "content/rig/Rig.h"
+#include "content/scenes/LaneBuilder.h"
+#include "content/scenes/LevelPlan.h"
+#include "content/screens/LevelScreens.h"
+#include "content/terrain/Terrain.h"
+#include "engine/assets/Assets.h"
+#include "engine/physics/Destruction.h"
+#include "engine/scene/World.h"
+
+namespace Content {
+
+using namespace Engine;
+
+namespace {
+
+void BuildGround(Object& scene, const LevelPlan& plan) {
+    std::vector<Clearing> clearings = BattleClearings(plan.battle);
+    for (const PropPlan& row : plan.props) {
+        for (const Vec3 place : row.Places()) clearings.push_back({place, row.clearing});
+    }
+    BuildTerrain(scene, plan.terrain, BattleRoutes(plan.battle), clearings);
+}
+
+void BuildProps(Object& scene, const std::vector<PropPlan>& rows) {
+    Object& props = scene.AddChild("Props");
+    props.Add<DestructionManager>();
+    for (const PropPlan& row : rows) {
+        for (const Vec3 place : row.Places()) Instantiate(row.prop, place, Euler(0, row.yaw, 0), &props);
+    }
+}
+
+// The order is that of the first-frame steps: the battle announces its waves to screens that are ready for them.
+void BuildLevel(Object& scene, const LevelPlan& plan) {
+    BuildGround(scene, plan);
+    BuildLevelScreens(scene);
+    BuildBattle(scene, plan.battle);
+    BuildProps(scene, plan.props);
+    BuildPlayerRig(scene, {{plan.view.at.x, 0, plan.view.at.y}, plan.view.yaw});
+}
+
+}  // namespace
+
+void RegisterLevels() {
+    for (const std::string& name : ListAssets("levels")) {
+        World::RegisterScene(name, [name](Object& scene) {
+            if (const auto plan = LoadAsset<LevelPlan>("levels/" + name)) BuildLevel(scene, *plan);
+        });
+    }
+}
+
+}  // namespace Content
