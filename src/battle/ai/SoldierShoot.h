@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/ai/TargetList.h"
-#include "battle/units/SoldierEvents.h"
+#include "battle/units/SoldierBase.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/Template.h"
 

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "battle/ai/TargetList.h"
-#include "engine/scene/Component.h"
-
-namespace Soldiers {
-class SoldierBase;
-}
+#include "battle/units/SoldierBase.h"
 
 namespace Soldiers::Zombie {
 

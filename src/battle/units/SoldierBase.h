@@ -92,6 +92,7 @@ private:
     Engine::Vec3 _targetDestination;
     float _effectiveSpeed = 0;
     Engine::Layer _origLayer{};
+    bool _walks = true;  // its agent was on when it died: a tower gunner must not stroll off after a revive
     bool _initialized = false;
     bool _isDead = false;
     bool _endPointPassed = false;

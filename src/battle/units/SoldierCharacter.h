@@ -13,7 +13,8 @@ namespace Soldiers {
 // Marks an object of the model that is shown only while the body is a ragdoll.
 class ArmatureDisable : public Engine::Component {};
 
-// A unit on foot: it rests at resting points, and at death becomes a ragdoll thrown by the last impact.
+// A unit on foot; its model must carry an AnimationHandler. It rests at resting points, and at death becomes a ragdoll
+// thrown by the last impact.
 class SoldierCharacter : public SoldierBase {
 public:
     float patrolDistance = 0.2f;  // metres that it may wander from its post, along x and along z
