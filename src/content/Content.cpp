@@ -1,9 +1,13 @@
 #include "content/Content.h"
 
+#include "content/models/Gallery.h"
 #include "content/terrain/Terrain.h"
 
 namespace Content {
 
-void RegisterAll() { RegisterEnvironments(); }
+void RegisterAll() {
+    RegisterEnvironments();
+    Models::RegisterGalleries();
+}
 
 }  // namespace Content

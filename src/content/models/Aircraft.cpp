@@ -103,32 +103,34 @@ VehicleDesign PlayerChopperDesign() {
 }
 
 VehicleDesign RescueHelicopterDesign() {
-    constexpr float kWidth = 2.8f;
-    constexpr float kDoorway = 1.3f;  // half its length
-    constexpr float kCeiling = 3.05f;
-    constexpr float kRoof = 3.45f;
-    constexpr float kKeel = 0.35f;
-    const float floor = kRescueCabin.y;
-    const Shape deck = Box({kWidth, floor - kKeel, 2 * kDoorway}, kAllyDark).Topped(kSteel).At(0, kKeel, 0);
-    const Shape roof = Box({kWidth, kRoof - kCeiling, 2 * kDoorway}, kAlly).At(0, kCeiling, 0);
-    const Shape cockpit =
-        Extrusion({{kDoorway, kKeel}, {3.5f, kKeel}, {4.2f, 1.1f}, {4, 1.9f}, {kDoorway, 1.9f}}, kWidth, kAlly) +
-        Extrusion({{2.4f, 1.9f}, {3.95f, 1.9f}, {3.1f, kCeiling}, {2.4f, kCeiling}}, kWidth - 0.1f, kGlass) +
-        Box({kWidth, kCeiling - 1.9f, 1.1f}, kAlly).At(0, 1.9f, kDoorway + 0.55f) +
-        Extrusion({{kDoorway, kCeiling}, {3.2f, kCeiling}, {2.8f, kRoof}, {kDoorway, kRoof}}, kWidth, kAlly);
+    constexpr float kRadius = 1.95f;
+    constexpr float kFlank = 1.8f;    // from the axis to a flat side
+    constexpr float kAxis = 2.05f;    // its height
+    constexpr float kDoorway = 1.1f;  // half its length
+    constexpr float kRoof = kAxis + kFlank;
+    const auto section = [](const std::vector<Vec2>& profile, Color color) {
+        return Lathe(8, profile, color).Forward().Scaled({kRescueDoor.x / kFlank, 1, 1}).At(0, kAxis, 0);
+    };
     const Shape stern =
-        Extrusion({{-kDoorway, kKeel}, {-3, kKeel}, {-4.4f, 2.2f}, {-4.4f, kRoof}, {-kDoorway, kRoof}}, kWidth, kAlly);
-    const Shape pylons = Box({1.2f, 1.2f, 2}, kPlaster).Tapered(0.6f).At(0, kRoof, -3.3f) +
-                         Box({1.2f, 0.55f, 1.5f}, kPlaster).Tapered(0.6f).At(0, kRoof, 2.1f);
-    const Shape engines = GunBarrel(0.42f, 1.6f, kSilver).At(1.15f, kRoof + 0.2f, -3.9f).Mirrored();
-    const Shape stars = OnBothSides(Star(0.75f, kPlaster), kWidth / 2, 2.2f, -2.6f) +
-                        FacingUp(Star(1, kPlaster)).At(0, kRoof + kProud, -0.4f);
+        section({{0, -4.6f}, {0.9f, -4.6f}, {kRadius, -3}, {kRadius, -kDoorway}, {0, -kDoorway}}, kAlly);
+    const Shape bow = section({{0, kDoorway}, {kRadius, kDoorway}, {kRadius, 2.1f}}, kAlly) +
+                      section({{kRadius, 2.1f}, {kRadius, 2.45f}}, kPlaster) +
+                      section({{kRadius, 2.45f}, {1.6f, 3.4f}, {0.9f, 4}}, kAlly).Topped(kGlass, -0.1f) +
+                      section({{0.9f, 4}, {0, 4.25f}}, kAlly);
+    const Shape deck =
+        Box({2 * kRescueDoor.x, 0.4f, 2 * kDoorway}, kAllyDark).Topped(kSteel).At(kRescueCabin - kUp * 0.4f);
+    const Shape roof = Box({2.1f, 0.65f, 2 * kDoorway}, kAlly).Tapered(0.52f, 1).At(0, kRoof - 0.65f, 0);
+    const Shape pylons = Box({1, 1.7f, 2}, kPlaster).Tapered(0.6f).At(0, kRoof - 0.7f, -3.3f) +
+                         Box({1, 0.45f, 1.3f}, kPlaster).Tapered(0.6f).At(0, kRoof, 1.7f);
+    const Shape engines = GunBarrel(0.42f, 1.6f, kSilver).At(0.95f, kRoof - 0.2f, -3.7f).Mirrored();
+    const Shape stars = OnBothSides(Star(0.7f, kPlaster), kRescueDoor.x, kAxis, -2.05f) +
+                        FacingUp(Star(0.55f, kPlaster)).At(0, kRoof + kProud, -0.4f);
 
     VehicleDesign craft;
-    craft.hull = deck + roof + cockpit + stern + pylons + engines + stars + Skids(1.55f, 5.5f, 0.6f);
-    craft.rotors = {{RotorBlades(3, 4, kHazard), {0, kRoof + 0.65f, 2.1f}},
-                    {RotorBlades(3, 4, kHazard), {0, kRoof + 1.3f, -3.3f}, -kUp}};
-    craft.headLight = {0, 1.2f, 4.3f};
+    craft.hull = stern + bow + deck + roof + pylons + engines + stars + Skids(1.4f, 5.5f, 0.8f);
+    craft.rotors = {{RotorBlades(3, 4, kHazard), {0, kRoof + 0.5f, 1.7f}},
+                    {RotorBlades(3, 4, kHazard), {0, kRoof + 1.05f, -3.3f}, -kUp}};
+    craft.headLight = {0, 1.4f, 4.2f};
     return craft;
 }
 

@@ -35,6 +35,6 @@ Shape Face(Color skin) { return Sleeve(kFaceSize, skin).At(kNeck); }
 
 Shape OnFace(const Shape& marking, float x, float y) { return marking.At(x, y, kFaceSize.z / 2 + kProud); }
 
-Shape Eyes(Color color) { return OnFace(Patch(0.09f, 0.14f, color), 0.14f, 1.53f).Mirrored(); }
+Shape Eyes(Color color) { return OnFace(Patch(0.09f, 0.14f, color), 0.14f, 1.5f).Mirrored(); }
 
 }  // namespace Content::Models::Modelling

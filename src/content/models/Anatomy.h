@@ -9,7 +9,7 @@ namespace Content::Models::Modelling {
 inline constexpr Vec3 kHip{0.19f, 0.66f, 0};
 inline constexpr Vec3 kNeck{0, 1.28f, 0};
 inline constexpr Vec3 kShoulder{0.47f, 1.16f, 0};
-inline constexpr Vec3 kFaceSize{0.6f, 0.46f, 0.56f};
+inline constexpr Vec3 kFaceSize{0.6f, 0.41f, 0.56f};
 inline constexpr float kBrow = 1.68f;  // where a hat sits
 inline constexpr float kChestFront = 0.25f;
 

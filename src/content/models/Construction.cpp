@@ -20,23 +20,33 @@ Shape Walls(Vec3 size, Color color, Color door) {
            WindowRow(size.x, sill).At(0, 0, front).Yawed(180) + OnBothSides(WindowRow(size.z, sill), size.x / 2, 0, 0);
 }
 
-Shape PitchedRoof(Vec3 size, float rise, Color roof, Color gables) {
+Shape PitchedRoof(Vec3 size, float rise, Color roof, Color gables, Season season) {
     constexpr float kOverhang = 0.4f;
-    constexpr float kThickness = 0.24f;
-    const float eave = size.x / 2 + kOverhang;
-    const float drop = rise * kOverhang / (size.x / 2);
-    const std::vector<Vec2> section{{0, rise}, {eave, -drop}, {eave, kThickness - drop}, {0, rise + kThickness}};
-    const Shape slope = Extrusion(section, size.z + 2 * kOverhang, roof).Yawed(90).Without(-kRight);
+    constexpr float kThickness = 0.22f;
+    const Vec2 ridge{0, rise};
+    const Vec2 eave{size.x / 2 + kOverhang, -rise * kOverhang / (size.x / 2)};
+    // A slab from the ridge down `share` of the slope. Each layer lies on the one before, and is a little shorter.
+    const auto course = [&](float layer, float share, Color color) {
+        const Vec2 edge = Engine::Lerp(ridge, eave, share);
+        const Vec2 lift{0, kThickness};
+        const Shape slab =
+            Extrusion({ridge, edge, edge + lift, ridge + lift}, size.z + kOverhang * (2 - layer / 2), color);
+        return slab.Yawed(90)
+            .Without(-kRight)
+            .Without(-Engine::Normalized({rise, size.x / 2, 0}))
+            .At(0, layer * kThickness, 0);
+    };
+    const Shape upper = season == Season::Winter ? course(1, 0.76f, kSnow) : course(1, 0.55f, roof.Shaded(1.08f));
     const Shape gable = Sheet({{-size.x / 2, 0, 0}, {size.x / 2, 0, 0}, {0, rise, 0}}, gables).At(0, 0, size.z / 2);
-    return (slope.Mirrored() + gable.Ring(2)).At(0, size.y, 0);
+    return ((course(0, 1, roof) + upper).Mirrored() + gable.Ring(2)).At(0, size.y, 0);
 }
 
-Shape Farmhouse(Vec3 size, Color walls, Color roof) {
-    const float rise = size.x * kFarmhouseRise;
+Shape Farmhouse(Vec3 size, Color walls, Color roof, Season season) {
+    const float rise = size.x * 0.38f;
     const Shape chimney =
-        Box({0.7f, rise, 0.7f}, kStone).Topped(kGunmetal).At(size.x / 4, size.y + rise * 0.3f, -size.z / 4);
+        Box({0.7f, rise, 0.7f}, kStone).Topped(kGunmetal).At(size.x / 4, size.y + rise * 0.4f, -size.z / 4);
     const Shape attic = Disc(6, 0.4f, kWindow).At(0, size.y + rise * 0.35f, size.z / 2 + kProud);
-    return Walls(size, walls, kWoodDark) + PitchedRoof(size, rise, roof, walls) + chimney + attic;
+    return Walls(size, walls, kWoodDark) + PitchedRoof(size, rise, roof, walls, season) + chimney + attic;
 }
 
 Shape MudHouse(Vec3 size) {
@@ -49,9 +59,9 @@ Shape MudHouse(Vec3 size) {
 
 Shape Storehouse(Vec3 size, Color walls) {
     const Shape door = Patch(size.x * 0.5f, size.y * 0.75f, kSilver).At(0, size.y * 0.375f, size.z / 2 + 2 * kProud);
-    const Shape vents = Box({0.9f, 0.6f, 0.9f}, kSteel).Row(2, {0, 0, size.z / 2});
-    const float rise = size.x * kStorehouseRise;
-    return Walls(size, walls, kSilver) + door + PitchedRoof(size, rise, kSlate, walls).Topped(kSnow) +
+    const Shape vents = Box({0.9f, 0.85f, 0.9f}, kSteel).Row(2, {0, 0, size.z / 2});
+    const float rise = size.x * 0.18f;
+    return Walls(size, walls, kSilver) + door + PitchedRoof(size, rise, kSlate, walls, Season::Winter) +
            vents.At(0, size.y + rise, 0);
 }
 

@@ -9,14 +9,14 @@ namespace Content::Models::Modelling {
 // Walls of `size` with a door in front (+z) and a row of windows on every other side.
 Shape Walls(Vec3 size, Color color, Color door);
 
-// Sits on walls of `size`, with its ridge along z, and overhangs them. The gable ends are in the walls' colour.
-Shape PitchedRoof(Vec3 size, float rise, Color roof, Color gables);
+enum class Season { Summer, Winter };
 
-Shape Farmhouse(Vec3 size, Color walls, Color roof);
+// Sits on walls of `size`, with its ridge along z, and overhangs them. In winter snow covers all but the eaves.
+Shape PitchedRoof(Vec3 size, float rise, Color roof, Color gables, Season season);
+
+Shape Farmhouse(Vec3 size, Color walls, Color roof, Season season = Season::Summer);
 Shape MudHouse(Vec3 size);
 Shape Storehouse(Vec3 size, Color walls);
-inline constexpr float kFarmhouseRise = 0.38f;   // of its width
-inline constexpr float kStorehouseRise = 0.18f;  // likewise
 
 // Four braced legs that lean in from `foot` to `top`, each the distance of a leg from the middle along x and z.
 Shape Trestle(float foot, float top, float height, int storeys, float thickness, Color color);

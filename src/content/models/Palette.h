@@ -66,7 +66,7 @@ inline constexpr Color kBlossom = Color::Hex(0xF59CB5);
 inline constexpr Color kHay = Color::Hex(0xEBCB68);
 inline constexpr Color kStone = Color::Hex(0xA2A6AD);
 inline constexpr Color kSandstone = Color::Hex(0xCF9163);
-inline constexpr Color kSnow = Color::Hex(0xF6FAFF);
+inline constexpr Color kSnow = Color::Hex(0xE8F0FA);
 inline constexpr Color kIce = Color::Hex(0xBFE0F0);
 
 }  // namespace Content::Palette

@@ -18,7 +18,7 @@ Shape Snowman() {
 Shape Container(Color color) {
     const Shape ribs = Patch(0.3f, 2.1f, color.Shaded(0.8f)).Row(5, {1.1f, 0, 0});
     const Shape doors = Patch(0.95f, 2.1f, color.Shaded(0.8f)).Row(2, {1.15f, 0, 0});
-    const Shape drift = Box({2.2f, 0.18f, 4.4f}, kSnow).Tapered(0.85f).At(0, kContainerSize.y, -0.5f);
+    const Shape drift = Lathe(7, {{1.1f, 0}, {0, 0.35f}}, kSnow).Scaled({1, 1, 2.2f}).At(0, kContainerSize.y, -0.4f);
     return Box(kContainerSize, color) + OnBothSides(ribs, kContainerSize.x / 2, kContainerSize.y / 2, 0) +
            doors.At(0, kContainerSize.y / 2, kContainerSize.z / 2 + kProud) + drift;
 }
@@ -76,7 +76,7 @@ Shape FishingBoat() {
 std::vector<SceneryDesign> HarbourScenery() {
     return {
         {"Snowman", Snowman()},
-        {"Cabin", Farmhouse({4.8f, 2.7f, 5.6f}, kWood, kWoodDark).Topped(kSnow)},
+        {"Cabin", Farmhouse({4.8f, 2.7f, 5.6f}, kWood, kBarn, Season::Winter)},
         {"Warehouse", Storehouse({8, 4.2f, 12}, kTeal)},
         {"ContainerOrange", Container(kTile)},
         {"ContainerTeal", Container(kTeal)},

@@ -66,10 +66,10 @@ Shape BareTree() {
 Shape Palm() {
     constexpr Vec3 kBend{0.15f, 2.4f, 0};
     constexpr Vec3 kCrown{0.8f, 4.8f, 0};
-    constexpr Vec3 kLeftEdge{-0.55f, 0.45f, 1.3f};
-    constexpr Vec3 kRightEdge{0.55f, 0.45f, 1.3f};
+    constexpr Vec3 kLeftEdge{-0.55f, 0.5f, 1.7f};
+    constexpr Vec3 kRightEdge{0.55f, 0.5f, 1.7f};
     const Shape frond =
-        Sheet({kZero, kLeftEdge, kRightEdge}, kLeaf) + Sheet({kLeftEdge, {0, -0.6f, 2.8f}, kRightEdge}, kLeafLight);
+        Sheet({kZero, kLeftEdge, kRightEdge}, kLeaf) + Sheet({kLeftEdge, {0, -0.5f, 3.2f}, kRightEdge}, kLeaf);
     return Rod(kZero, kBend + kUp * 0.1f, 0.62f, kWood) + Rod(kBend, kCrown, 0.48f, kWood) +
            frond.TwoSided().Ring(7).At(kCrown);
 }

@@ -7,12 +7,13 @@ using namespace Modelling;
 
 struct Uniform {
     Color cloth;
+    Color sleeves;
     Color trousers;
     Color pack;
 };
 
-constexpr Uniform kAlliedUniform{kAlly, kAllyDark, kAllyLight};
-constexpr Uniform kEnemyUniform{kEnemy, kEnemyDark, kGunmetal};
+constexpr Uniform kAlliedUniform{kAlly, kAllyLight, kAllyDark, kCanvas};
+constexpr Uniform kEnemyUniform{kEnemy, kEnemyLight, kEnemyDark, kGunmetal};
 
 // Every weapon is held by the same two hands, so that all of an army share one left arm.
 constexpr Vec3 kTriggerHand{0.3f, 0.94f, 0.42f};
@@ -34,8 +35,8 @@ Shape GunSection(float width, float height, float from, float to, Color color) {
 }
 
 SmallArm Rifle() {
-    const Shape body = GunSection(0.15f, 0.22f, -0.1f, 0.55f, kRubber);
-    const Shape barrel = GunSection(0.09f, 0.09f, 0.55f, 0.95f, kSteel);
+    const Shape body = GunSection(0.17f, 0.24f, -0.1f, 0.62f, kGunmetal);
+    const Shape barrel = GunSection(0.11f, 0.11f, 0.62f, 1.05f, kRubber);
     const Shape magazine = Sleeve({0.1f, 0.24f, 0.14f}, kRubber).At(0, -0.34f, 0.3f);
     return Held(body + barrel + magazine);
 }
@@ -77,7 +78,7 @@ Shape ArmedArm(Role role, const Uniform& uniform, Vec3& muzzle) {
     constexpr Vec3 kLauncherHand{0.52f, 1.18f, 0.46f};
     const auto holding = [&](Vec3 hand, const SmallArm& weapon) {
         muzzle = weapon.muzzle;
-        return Arm(kShoulder, hand, uniform.cloth, kSkin) + weapon.shape;
+        return Arm(kShoulder, hand, uniform.sleeves, kSkin) + weapon.shape;
     };
     switch (role) {
         case Role::Regular: return holding(kTriggerHand, Rifle());
@@ -92,11 +93,11 @@ Shape ArmedArm(Role role, const Uniform& uniform, Vec3& muzzle) {
 
 // The hat is most of what shows from above, so it tells the role as much as the weapon does.
 Shape Headgear(Role role, Color color) {
-    const Shape helmet = Lathe(8, {{0.48f, -0.06f}, {0.41f, 0.2f}, {0.24f, 0.37f}, {0, 0.37f}}, color).Pitched(-7);
+    const Shape helmet = Lathe(8, {{0.51f, -0.05f}, {0.43f, 0.21f}, {0.25f, 0.38f}, {0, 0.38f}}, color).Pitched(-7);
     switch (role) {
         case Role::Regular: return helmet;
         case Role::Sniper: {
-            const Shape brim = Lathe(7, {{0.64f, -0.04f}, {0.34f, 0.09f}}, color);
+            const Shape brim = Lathe(7, {{0.62f, -0.01f}, {0.34f, 0.09f}}, color);
             const Shape band = Band(7, 0.34f, 0.1f, kLeafDark).At(0, 0.09f, 0);
             return (brim + band + Lathe(7, {{0.34f, 0.19f}, {0, 0.4f}}, color)).Pitched(-9);
         }
@@ -106,14 +107,14 @@ Shape Headgear(Role role, Color color) {
         }
         case Role::Grenade: {
             const Shape goggles = Box({0.56f, 0.17f, 0.16f}, kHazard).Without(-kForward).At(0, 0.06f, 0.36f);
-            return Dome(8, 0.46f, 0.44f, color).At(0, -0.03f, 0) + goggles;
+            return Dome(8, 0.49f, 0.44f, color).At(0, -0.02f, 0) + goggles;
         }
         case Role::Mg: {
             const Shape crest = Box({0.16f, 0.44f, 0.7f}, kSilver).Without(-kUp).Tapered(1, 0.8f);
             return (Box({0.84f, 0.38f, 0.8f}, color).Tapered(0.78f) + crest.At(0, 0.06f, 0)).At(0, -0.04f, 0);
         }
         case Role::Rpg: {
-            const Shape band = Sleeve({0.64f, 0.12f, 0.6f}, kPlaster);
+            const Shape band = Box({0.64f, 0.12f, 0.6f}, kPlaster).Without(-kUp);
             const Shape beret = Lathe(6, {{0.34f, 0}, {0.48f, 0.12f}, {0.28f, 0.27f}, {0, 0.27f}}, color);
             return band.At(0, -0.03f, 0) + beret.Rolled(10).At(-0.04f, 0.05f, 0);
         }
@@ -124,7 +125,7 @@ Shape Headgear(Role role, Color color) {
 // The enemy goes masked, so that the sides differ in more than colour.
 Shape SoldierFace(Army army) {
     if (army == Army::Allied) return Face(kSkin) + Eyes(kInk);
-    return Face(kRubber) + OnFace(Patch(0.52f, 0.2f, kSkin), 0, 1.53f) + Eyes(kInk).At(0, 0, kProud);
+    return Face(kRubber) + OnFace(Patch(0.52f, 0.2f, kSkin), 0, 1.5f) + Eyes(kInk).At(0, 0, kProud);
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ FigureDesign SoldierDesign(Army army, Role role) {
     FigureDesign soldier = Humanoid();
     soldier.torso = Trunk(uniform.cloth, kRubber) + pack;
     soldier.head = SoldierFace(army) + Headgear(role, uniform.cloth).At(0, kBrow, 0);
-    soldier.leftArm = Arm({-kShoulder.x, kShoulder.y, 0}, kSupportHand, uniform.cloth, kSkin);
+    soldier.leftArm = Arm({-kShoulder.x, kShoulder.y, 0}, kSupportHand, uniform.sleeves, kSkin);
     soldier.rightArm = ArmedArm(role, uniform, soldier.muzzle);
     soldier.rightLeg = Leg(uniform.trousers, kRubber);
     return soldier;

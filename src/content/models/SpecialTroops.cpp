@@ -73,7 +73,7 @@ FigureDesign ShieldCyborgDesign() {
 
     FigureDesign cyborg = Humanoid();
     cyborg.torso = Trunk(kAllyDark, kGold);
-    cyborg.head = Face(kGunmetal) + eye + Dome(6, 0.46f, 0.36f, kAlly).At(0, kBrow, 0) + horns;
+    cyborg.head = Face(kGunmetal) + eye + Dome(6, 0.5f, 0.36f, kAlly).At(0, kBrow, 0) + horns;
     cyborg.rightArm = armour + twinGuns;
     cyborg.leftArm = armour.Flipped() + shield.Yawed(-18).At(-0.48f, 0.92f, 0.36f);
     cyborg.rightLeg = Leg(kGunmetal, kAlly);
@@ -91,14 +91,15 @@ FigureDesign SkeletonDesign(Army army) {
     const Shape sockets = OnFace(Disc(6, 0.115f, kInk), 0.14f, 1.55f).Mirrored();
     const Shape teeth = OnFace(Patch(0.03f, 0.11f, kInk), 0, 1.34f).Row(3, {0.11f, 0, 0});
     const Shape hat =
-        Prism(3, 0.72f, 0.16f, cloth).Tapered(1.1f).Yawed(180) + Dome(6, 0.34f, 0.46f, cloth.Shaded(0.7f));
+        Prism(3, 0.78f, 0.16f, cloth).Tapered(1.1f).Yawed(180) + Dome(6, 0.34f, 0.46f, cloth.Shaded(0.7f));
     const Shape flintlock =
         Beam(kHand, kHand + kForward * 0.3f, 0.17f, kWoodDark) + GunBarrel(0.08f, 0.75f, kGold).At(kHand + kUp * 0.08f);
     const auto bone = [](Vec3 hand) { return Beam(kShoulder, hand, 0.12f, kBone) + Ball(0.13f, kBone).At(hand); };
 
     FigureDesign skeleton = Humanoid();
     skeleton.torso = ribs + spine + cape;
-    skeleton.head = Face(kBone) + sockets + teeth + hat.Pitched(-8).At(0, 1.73f, 0);
+    skeleton.head = Box({kFaceSize.x, 0.5f, kFaceSize.z}, kBone).At(kNeck) + sockets + teeth +
+                    hat.Pitched(-14).At(0, 1.72f, -0.08f);
     skeleton.rightArm = bone(kHand) + flintlock;
     skeleton.leftArm = bone({0.56f, 0.74f, 0.2f}).Flipped();
     skeleton.rightLeg =
@@ -176,13 +177,13 @@ FigureDesign HeavyBotDesign() {
 FigureDesign JetpackDesign() {
     const Shape rocket = Lathe(6, {{0, 0}, {0.2f, 0}, {0.2f, 0.7f}, {0, 1.02f}}, kSilver).Topped(kHazard, 0.3f);
     const Shape flame = Lathe(5, {{0, -0.55f}, {0.16f, 0}}, kFlame);
-    const Shape wing = Sheet({{0, 0, 0.12f}, {0.85f, 0.16f, -0.2f}, {0.85f, 0.16f, -0.42f}, {0, 0, -0.3f}}, kAllyLight);
-    const Shape helmet = Dome(8, 0.47f, 0.44f, kPlaster) + Wedge({0.12f, 0.56f, 0.8f}, kAlly).At(0, 0.16f, -0.04f);
+    const Shape wing = Sheet({{0, 0, 0.12f}, {1, 0.1f, -0.1f}, {1.05f, 0.25f, -0.5f}, {0, 0.2f, -0.45f}}, kAllyLight);
+    const Shape helmet = Dome(8, 0.5f, 0.44f, kAlly) + Wedge({0.14f, 0.5f, 0.8f}, kPlaster).At(0, 0.16f, -0.04f);
 
     FigureDesign flier = SoldierDesign(Army::Allied, Role::Regular);
     flier.torso =
         Trunk(kAlly, kHazard) + (rocket + flame + wing.TwoSided().At(0, 0.6f, 0)).At(0.24f, 0.66f, -0.46f).Mirrored();
-    flier.head = Face(kSkin) + OnFace(Patch(0.56f, 0.18f, kEnergy), 0, 1.55f) + helmet.At(0, 1.65f, 0);
+    flier.head = Face(kSkin) + OnFace(Patch(0.56f, 0.18f, kEnergy), 0, 1.55f) + helmet.At(0, 1.66f, 0);
     return flier;
 }
 
@@ -208,7 +209,7 @@ FigureDesign DragonDesign() {
     dragon.shoulder = {0.45f, 1.6f, -0.2f};
 
     const Shape body = Lathe(7, {{0, 0.4f}, {0.62f, 0.62f}, {0.7f, 1.15f}, {0.32f, 1.9f}, {0, 1.95f}}, kAlly);
-    const Shape belly = Ball(0.5f, kCanvas).Scaled({1, 1.2f, 0.8f}).At(0, 1.05f, 0.36f);
+    const Shape belly = Dome(6, 0.46f, 0.36f, kCanvas).Forward().Scaled({1, 1.25f, 1}).At(0, 1.02f, 0.48f);
     const Vec3 tailTip{0, 0.55f, -1.9f};
     const Shape tail = Aimed(Lathe(5, {{0.4f, 0}, {0, 1.6f}}, kAlly), {0, 0.8f, -0.35f}, tailTip);
     const Shape spines = Lathe(4, {{0.16f, 0}, {0, 0.4f}}, kGold).Pitched(-35).Row(4, {0, -0.28f, -0.33f});
@@ -217,15 +218,17 @@ FigureDesign DragonDesign() {
     const Shape skull = Box({0.8f, 0.62f, 0.72f}, kAlly).Tapered(0.85f);
     const Shape snout = Box({0.58f, 0.26f, 0.56f}, kAllyLight).At(0, 0.12f, 0.6f);
     const Shape jaw = Box({0.5f, 0.1f, 0.52f}, kCanvas).Topped(kFlame).Pitched(16).At(0, -0.06f, 0.52f);
-    const Shape eye = Ball(0.14f, kPlaster) + Patch(0.09f, 0.13f, kInk).At(0, 0, 0.14f);
+    const Shape eye = Ball(0.14f, kPlaster) + Patch(0.09f, 0.12f, kInk).At(0, 0.02f, 0.145f).Pitched(-15);
     const Shape horn = Lathe(4, {{0.13f, 0}, {0, 0.58f}}, kGold).Pitched(-35).At(0.24f, 0.56f, -0.15f);
     dragon.head = (skull + snout + jaw + (eye.At(0.23f, 0.5f, 0.3f) + horn).Mirrored()).At(0, 1.8f, 0.3f);
 
-    const Vec3 wrist{0.8f, 0.75f, 0.15f};
-    const Vec3 tip{1.65f, 0.45f, -0.2f};
-    const Shape web =
-        Sheet({wrist, tip, {1.1f, 0.2f, -0.5f}, {0.85f, -0.05f, -0.8f}, {0, -0.2f, -0.3f}, kZero}, kAllyLight);
-    const Shape bones = Rod(kZero, wrist, 0.15f, kAllyDark) + Rod(wrist, tip, 0.11f, kAllyDark);
+    const Vec3 wrist{0.85f, 0.45f, 0.35f};
+    const Vec3 tip{1.9f, 0.35f, -0.05f};
+    const Vec3 finger{1.3f, 0.4f, -0.95f};
+    const Vec3 heel{0.1f, -0.1f, -0.7f};
+    const Shape web = Sheet({wrist, tip, finger}, kAllyLight) + Sheet({wrist, finger, heel, kZero}, kAllyLight);
+    const Shape bones =
+        Rod(kZero, wrist, 0.15f, kAllyDark) + Rod(wrist, tip, 0.11f, kAllyDark) + Rod(wrist, finger, 0.09f, kAllyDark);
     dragon.SetArms((web.TwoSided() + bones).At(dragon.shoulder));
 
     dragon.rightLeg = (Ball(0.38f, kAllyDark).At(0, 0.52f, 0) + Wedge({0.44f, 0.36f, 0.8f}, kAllyDark).At(0, 0, 0.2f))

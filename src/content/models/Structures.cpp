@@ -20,6 +20,7 @@ void AddBlocks(Breakable& prop, Vec3 size, Vec3 at, glm::ivec3 counts, Color col
 }
 
 Breakable Building(const Shape& whole, Vec3 size, Color walls, Color roof) {
+    constexpr float kRoof = 0.45f;
     constexpr float kWall = 0.7f;
     const Shape stumps = Box({size.x / 3, 0.9f, kWall}, walls).Roughened(0.2f).At(size.x / 3, 0, (size.z - kWall) / 2);
     const Shape floor = Box({size.x, 0.1f, size.z}, walls.Shaded(0.55f));
@@ -29,7 +30,8 @@ Breakable Building(const Shape& whole, Vec3 size, Color walls, Color roof) {
         AddBlocks(building, {size.x, size.y, kWall}, {0, 0, side * (size.z - kWall)}, {3, 2, 1}, walls);
         AddBlocks(building, {kWall, size.y, size.z - 2 * kWall}, {side * (size.x - kWall), 0, 0}, {1, 2, 2}, walls);
     }
-    AddBlocks(building, {size.x, 0.45f, size.z}, {0, size.y, 0}, {3, 1, 3}, roof);
+    AddBlocks(building, {size.x, kRoof, size.z}, {0, size.y, 0}, {3, 1, 3}, roof);
+    AddBlocks(building, {size.x / 3, kRoof, size.z}, {0, size.y + kRoof, 0}, {1, 1, 3}, roof);
     return building;
 }
 
@@ -58,7 +60,7 @@ const Breakable& Barricade() {
         for (const float x : {-1.6f, 1.6f}) add(Box({0.28f, 1.55f, 0.28f}, kWoodDark).At(x, 0, -0.4f));
 
         const Shape stripes = Patch(0.36f, 0.42f, kInk).Row(5, {0.76f, 0, 0}).At(0, 0.21f, 0.08f + kProud).Ring(2);
-        add((Box({4, 0.42f, 0.16f}, kHazard) + stripes).At(0, 0.95f, -0.18f));
+        add((Box({4, 0.42f, 0.16f}, kHazard) + stripes).At(0, 0.95f, -0.15f));
         wall.whole = MakePart("Intact", whole);
         return wall;
     }();

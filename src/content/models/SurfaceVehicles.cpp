@@ -90,7 +90,7 @@ VehicleDesign TransportDesign(const Livery& livery) {
     const Shape nose =
         Extrusion({{0.7f, kFloor}, {3.2f, kFloor}, {3.1f, 1.55f}, {2.1f, kRoof}, {0.7f, kRoof}}, 2.76f, livery.body);
     const Shape slits = Patch(0.85f, 0.32f, kGlass).At(0.58f, 0, kProud).Mirrored().Pitched(-55).At(0, 2.04f, 2.4f);
-    const Shape badge = livery.Chevrons(0.45f).Pitched(35).At(0, 1.72f, 2.86f);
+    const Shape badge = livery.Chevrons(0.55f).At(1, kRoof, 1.4f).Mirrored();
 
     VehicleDesign carrier;
     carrier.hull = belly + nose + slits + badge +
@@ -101,7 +101,7 @@ VehicleDesign TransportDesign(const Livery& livery) {
     carrier.hubs = {{1.3f, 0.62f, 1.9f}, {1.3f, 0.62f, -0.6f}, {1.3f, 0.62f, -2}};
     carrier.headLight = {0, 1.4f, 3.3f};
     carrier.hitBox = {{-1.5f, 0, -3}, {1.5f, 2.2f, 3.2f}};
-    carrier.weakSpot = {0, 0.95f, -3.3f};
+    carrier.weakSpot = {0, 1.75f, 3.1f};
     carrier.seats = SeatRows(3, 0.58f, kFloor, -2.3f, 1.1f);
     carrier.exit = {0.9f, kFloor, -2.8f};
     return carrier;
@@ -121,12 +121,12 @@ VehicleDesign TruckDesign(const Livery& livery) {
 
     VehicleDesign truck;
     truck.hull = chassis + bed + doors + Cab({2.36f, 0.72f, 1.46f}, livery.body).At(0, 1.95f, 1.35f) + bonnet + grille +
-                 wings + exhaust + livery.Chevrons(0.95f).At(0, 2.83f, 1.37f) + HeadLamps({1.12f, 1.3f, 3}) +
+                 wings + exhaust + livery.Chevrons(0.9f).At(0, kBonnet, 2.62f) + HeadLamps({1.12f, 1.3f, 3}) +
                  Ram(livery, 2.5f, {0, 0.55f, 3.3f}) + SideArmour(livery, {1.42f, 1.5f, -1.3f}, 3);
     truck.hubs = {{1.15f, 0.62f, 2.35f}, {1.15f, 0.62f, -0.9f}, {1.15f, 0.62f, -2.25f}};
     truck.headLight = {0, 1.4f, 3.5f};
     truck.hitBox = {{-1.4f, 0, -3.15f}, {1.4f, 2.2f, 3.4f}};
-    truck.weakSpot = {0, 0.85f, -3.4f};
+    truck.weakSpot = {0, 3.15f, 1.3f};
     truck.seats = SeatRows(3, 0.58f, kFloor, -2.4f, 1.1f);
     truck.exit = {0.9f, kFloor, -3};
     return truck;
@@ -152,7 +152,7 @@ VehicleDesign GunCarDesign(const Livery& livery) {
     car.hubs = {{1.25f, 0.62f, 1.3f}, {1.25f, 0.62f, -1.3f}};
     car.headLight = {0, 1.1f, 2.4f};
     car.hitBox = {{-1.4f, 0, -2}, {1.4f, 1.5f, 2.3f}};
-    car.weakSpot = {0, 1.05f, -2.3f};
+    car.weakSpot = {0, 1.7f, -2.15f};
     car.seats = SeatRows(1, 0.5f, kFloor, -0.7f, 0);
     car.exit = {1.1f, kFloor, -0.7f};
     return car;
@@ -170,18 +170,17 @@ VehicleDesign BoatDesign(const Livery& livery) {
     const Shape planking = slab(kDeck + kDraught - 0.2f, livery.body).Scaled({0.75f, 1, 0.85f}).Tapered(1.3f, 1.16f);
     const Shape gunwale = slab(0.2f, kPlaster).At(0, kDeck - 0.2f, 0);
     const Shape foredeck = slab(0.35f, livery.body).Tapered(0.9f).Scaled({0.85f, 1, 0.4f}).At(0, kDeck, 2.05f);
-    const Shape wheelhouse = Box({1.9f, 0.7f, 1.1f}, livery.body) +
-                             Cab({1.86f, 0.55f, 1.06f}, livery.body).At(0, 0.7f, 0) +
-                             livery.Chevrons(0.75f).At(0, 1.41f, 0);
+    const Shape wheelhouse =
+        Box({1.9f, 0.7f, 1.1f}, livery.body) + Cab({1.86f, 0.55f, 1.06f}, livery.body).At(0, 0.7f, 0);
 
     VehicleDesign boat;
-    boat.hull = planking.At(0, -kDraught, 0) + gunwale + foredeck + wheelhouse.At(0, kDeck, 0.9f) +
-                TroopBay({2.7f, 0.5f, 3.6f}, livery.body, kWood).At(0, kDeck, -1.45f) +
-                SideArmour(livery, {1.42f, kDeck, -1.45f}, 3) + HeadLamps({0.5f, kDeck + 0.2f, 3.05f});
+    boat.hull = livery.Chevrons(0.45f).At(0, kDeck + 0.35f, 3.1f) + planking.At(0, -kDraught, 0) + gunwale + foredeck +
+                wheelhouse.At(0, kDeck, 0.9f) + TroopBay({2.7f, 0.5f, 3.6f}, livery.body, kWood).At(0, kDeck, -1.45f) +
+                SideArmour(livery, {1.42f, kDeck, -1.45f}, 3) + HeadLamps({0.75f, kDeck + 0.2f, 2.95f});
     MountGun(boat, livery, {0, kDeck + 0.35f, 2.25f}, 0.9f);
     boat.headLight = {0, 1.2f, 3.6f};
     boat.hitBox = {{-1.6f, -kDraught, -3.4f}, {1.6f, 1.6f, 3.9f}};
-    boat.weakSpot = {0, 0.9f, -3.6f};
+    boat.weakSpot = {0, 2.45f, 0.9f};
     boat.seats = SeatRows(3, 0.56f, kDeck, -0.35f, -1.1f);
     boat.exit = {1.1f, kDeck, 2.2f};
     return boat;

@@ -6,10 +6,10 @@ namespace {
 using namespace Modelling;
 
 Shape ZombieHead(Color skin) {
-    const Shape scalp = Box({kFaceSize.x, 0.18f, kFaceSize.z}, skin).Without(-kUp).Tapered(0.8f);
-    const Shape eyes = OnFace(Disc(6, 0.13f, kLamp), -0.14f, 1.6f) + OnFace(Disc(6, 0.085f, kLamp), 0.15f, 1.58f);
-    const Shape pupils = OnFace(Patch(0.07f, 0.07f, kEnemy), 0.145f, 1.59f).Mirrored().At(0, 0, kProud);
-    const Shape mouth = OnFace(Patch(0.34f, 0.1f, kInk).Rolled(8), 0, 1.38f);
+    const Shape scalp = Box({kFaceSize.x, 0.23f, kFaceSize.z}, skin).Without(-kUp).Tapered(0.8f);
+    const Shape eyes = OnFace(Disc(6, 0.13f, kLamp), -0.14f, 1.57f) + OnFace(Disc(6, 0.085f, kLamp), 0.15f, 1.56f);
+    const Shape pupils = OnFace(Patch(0.07f, 0.07f, kEnemy), 0.145f, 1.56f).Mirrored().At(0, 0, kProud);
+    const Shape mouth = OnFace(Patch(0.34f, 0.1f, kInk).Rolled(8), 0, 1.36f);
     return Face(skin) + scalp.At(0, kNeck.y + kFaceSize.y, 0) + eyes + pupils + mouth;
 }
 
