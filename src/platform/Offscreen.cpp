@@ -65,8 +65,10 @@ std::optional<Engine::DrawStats> Offscreen::Shoot(const std::string& path, int w
     if (!_context->renderer) {
         return std::nullopt;
     }
-    GlTarget target;
-    target.Allocate(width, height, 0, false);
+    const GlFramebuffer target;
+    const GlRenderbuffer pixels;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    Attach(GL_COLOR_ATTACHMENT0, pixels, GL_RGBA8, width, height);
     const Engine::DrawStats stats = _context->renderer->Draw(Engine::BuildDrawList(), {0, 0, width, height});
     if (const GLenum fault = glGetError(); fault != GL_NO_ERROR) {
         _error = "Drawing failed with OpenGL error " + std::to_string(fault);

@@ -10,7 +10,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kCoatThickness = 0.005f;  // metres; all coats together stay below a scorch mark
+constexpr float kCoatThickness = 0.0045f;  // metres; all coats together stay below a scorch mark
 constexpr float kEndless = 1e6f;
 
 // Metres from the water's edge.
@@ -105,6 +105,10 @@ void GroundPainter::PaintRoad(const Landform::Road& road) {
     PaintStrip(road, 0, worn + 0.6f, Coat::Verge, _style.road.WithAlpha(0.45f));
     PaintStrip(road, 0, worn, Coat::Road, _style.road);
     for (const float side : {-0.5f, 0.5f}) PaintStrip(road, side * kAxle, 0.17f, Coat::Rut, _style.rut);
+    for (const Vec2 point : road.line) {
+        if (Length(point) < Landform::kFieldRadius && _random.Chance(0.4f))
+            PaintPebbles(point + _random.InsideUnitCircle() * worn);
+    }
     for (const Vec2 end : {road.line.front(), road.line.back()}) {
         if (Length(end) < Landform::kFieldRadius) PaintYard(end, worn * 1.2f);
     }
@@ -118,7 +122,7 @@ void GroundPainter::PaintStrip(const Landform::Road& road, float offset, float h
         // Ruts come and go; the road itself only wavers, and peters out in the hills.
         const float width =
             coat == Coat::Rut ? halfWidth * Clamp01(bumps * 3 - 0.7f) : halfWidth + (bumps - 0.5f) * 0.8f;
-        return middle + right * (side * width * InverseLerp(104, 84, Length(middle)));
+        return middle + right * (side * width * Clamp01((Landform::kRoadsEndAt - Length(middle)) / 20));
     };
     for (std::size_t i = 1; i < road.line.size(); ++i) {
         Lay({edge(i - 1, -1), edge(i, -1), edge(i, 1), edge(i - 1, 1)}, coat, color);
@@ -128,6 +132,19 @@ void GroundPainter::PaintStrip(const Landform::Road& road, float offset, float h
 void GroundPainter::PaintYard(Vec2 center, float radius) {
     PaintBlob(center, Vec2(radius + 0.7f), Coat::Verge, _style.road.WithAlpha(0.45f));
     PaintBlob(center, Vec2(radius), Coat::Road, _style.road);
+    for (int scuffs = static_cast<int>(radius * radius / 12); scuffs > 0; --scuffs) {
+        const Vec2 at = center + _random.InsideUnitCircle() * (radius * 0.75f);
+        const float size = _random.Range(0.08f, 0.2f) * radius;
+        PaintBlob(at, {size, size * 0.6f}, Coat::Scuff, Lerp(_style.road, _style.rut, 0.35f));
+        PaintPebbles(center + _random.InsideUnitCircle() * (radius * 0.8f));
+    }
+}
+
+void GroundPainter::PaintPebbles(Vec2 center) {
+    if (_land.ShoreDistance(center) < kBeachEnd) return;
+    for (int count = _random.Range(1, 4); count > 0; --count) {
+        PaintSpeck(center + _random.InsideUnitCircle() * 0.7f, _style.rut.Shaded(0.94f));
+    }
 }
 
 void GroundPainter::PaintUndergrowth(Vec2 center, float radius) {
@@ -198,18 +215,38 @@ void GroundPainter::PaintCropRow(Vec2 from, Vec2 to, float height, Color color) 
 void GroundPainter::PaintSprigs(Vec2 center) {
     const bool specks = _random.Chance(0.35f);
     const Color speck = _random.Pick(_style.specks);
-    for (int count = _random.Range(2, 5); count > 0; --count) {
+    for (int count = _random.Range(1, 4); count > 0; --count) {
         const Vec2 root = center + _random.InsideUnitCircle() * 1.1f;
-        const float size = specks ? _random.Range(0.13f, 0.2f) : _random.Range(0.18f, 0.28f);
-        const float turn = _random.Range(0.0f, 120.0f);
-        const Color color = specks ? speck : _style.tuft;
-        const Vec3 tip = InWorld(root + _random.InsideUnitCircle() * (size * 0.6f), size * (specks ? 0.9f : 2.3f));
-        const auto foot = [&](int corner) {
-            const Vec2 point = root + Heading(turn + 120 * static_cast<float>(corner)) * size;
-            return GroundCanvas::Corner{InWorld(point, 0.02f), color};
-        };
-        for (int corner = 0; corner < 3; ++corner)
-            _ground.Add({foot(corner), {tip, color.Shaded(1.2f)}, foot(corner + 1)});
+        if (specks) {
+            PaintSpeck(root, speck);
+            PaintSpeck(root + _random.InsideUnitCircle() * 0.7f, speck);
+        } else {
+            PaintTuft(root);
+        }
+    }
+}
+
+void GroundPainter::PaintSpeck(Vec2 center, Color color) {
+    constexpr int kCorners = 5;
+    const float radius = _random.Range(0.11f, 0.19f);
+    GroundCanvas::Face face;
+    for (int corner = 0; corner < kCorners; ++corner) {
+        face.push_back(
+            {InWorld(center + Heading(360.0f / kCorners * static_cast<float>(corner)) * radius, 0.08f), color});
+    }
+    _ground.Add(face);
+}
+
+// Blades that lean far enough outward to be seen from above, whichever side the camera is on.
+void GroundPainter::PaintTuft(Vec2 root) {
+    constexpr int kBlades = 5;
+    for (int blade = 0; blade < kBlades; ++blade) {
+        const Vec2 out = Heading(360.0f / kBlades * (static_cast<float>(blade) + _random.Range(0.0f, 0.7f)));
+        const Vec2 across = RightOf(out) * 0.11f;
+        const float length = _random.Range(0.3f, 0.5f);
+        _ground.Add({{InWorld(root - across, 0.03f), _style.tuft.Shaded(0.9f)},
+                     {InWorld(root + out * length, length * 0.9f), _style.tuft.Shaded(1.15f)},
+                     {InWorld(root + across, 0.03f), _style.tuft.Shaded(0.9f)}});
     }
 }
 

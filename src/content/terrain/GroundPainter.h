@@ -24,7 +24,7 @@ public:
 
 private:
     // Coats of paint lie a hair's breadth above each other, in this order.
-    enum class Coat { Patch = 1, Undergrowth = 4, Verge, Plot, Road, Rut };
+    enum class Coat { Patch = 1, Undergrowth = 4, Verge, Plot, Road, Scuff, Rut };
 
     Engine::Color GroundColor(Engine::Vec2 point) const;
     void PaintFacet(const Landform::Facet& facet);
@@ -33,6 +33,9 @@ private:
     void PaintRoad(const Landform::Road& road);
     void PaintStrip(const Landform::Road& road, float offset, float halfWidth, Coat coat, Engine::Color color);
     void PaintBlob(Engine::Vec2 center, Engine::Vec2 radii, Coat coat, Engine::Color color);
+    void PaintPebbles(Engine::Vec2 center);
+    void PaintSpeck(Engine::Vec2 center, Engine::Color color);
+    void PaintTuft(Engine::Vec2 root);
     void PaintCropRow(Engine::Vec2 from, Engine::Vec2 to, float height, Engine::Color color);
     // `color` is mixed into the ground's own as strongly as its alpha says. What would lie in water is cut off.
     void Lay(const Polyline& outline, Coat coat, Engine::Color color);

@@ -13,13 +13,12 @@ namespace {
 constexpr float kFarAway = 900;  // metres; beyond anything that can be seen
 constexpr float kRoadStep = 2.5f;
 constexpr float kRoadsLeaveFrom = 34;  // a road that ends farther out than this goes on toward the hills
-constexpr float kRoadsEndAt = 104;
 constexpr float kHillsFullAt = 175;
 constexpr float kValleyWidth = 38;  // metres over which hills rise from water or a road
 
 constexpr int kGridReach = 32;  // cells from the origin
 constexpr float kGridCell = 4;
-constexpr float kGridGrowth = 0.085f;  // how quickly cells lengthen beyond the field
+constexpr float kGridGrowth = 0.09f;  // how quickly cells lengthen beyond the field
 
 }  // namespace
 
@@ -86,21 +85,34 @@ void Landform::AddRoad(const Route& route, const TerrainPlan& plan) {
 }
 
 void Landform::FindCrossings(const Road& road) {
-    std::optional<Vec2> lastDry;
+    Polyline stretch;  // from the last dry point on
     bool wet = false;
     for (const Vec2 point : Resampled(road.line, 1)) {
         const float shore = ShoreDistance(point);
+        const bool dry = shore >= kBankWidth + 1;
         wet = wet || shore < 0;
-        if (shore < kBankWidth + 1) continue;
-        if (wet && lastDry) {
-            const Vec2 middle = (*lastDry + point) / 2.0f;
-            const bool shared = std::ranges::any_of(
-                _crossings, [&](const Crossing& other) { return Distance(other.Middle(), middle) < other.width / 2; });
-            if (!shared) _crossings.push_back({*lastDry, point, road.halfWidth * 2 + 1});
+        if (dry && wet && !stretch.empty()) {
+            // A bridge is straight, so it is made wider where the road bends.
+            float stray = 0;
+            for (const Vec2 passed : stretch)
+                stray = std::max(stray, std::abs(SignedDistance({stretch.front(), point}, passed)));
+            AddCrossing({stretch.front(), point, (road.halfWidth + stray) * 2 + 1});
         }
-        lastDry = point;
-        wet = false;
+        if (dry) {
+            stretch = {point};
+            wet = false;
+        } else if (!stretch.empty()) {
+            stretch.push_back(point);
+        }
     }
+}
+
+// Roads that cross at one place share a bridge.
+void Landform::AddCrossing(const Crossing& crossing) {
+    const auto serves = [&](const Crossing& other) {
+        return Distance(other.Middle(), crossing.Middle()) < other.width / 2;
+    };
+    if (std::ranges::none_of(_crossings, serves)) _crossings.push_back(crossing);
 }
 
 // A road that stopped where its lane does would look as if it came from nowhere.

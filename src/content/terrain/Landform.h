@@ -13,6 +13,7 @@ namespace Content {
 class Landform {
 public:
     static constexpr float kFieldRadius = 74;  // metres from the origin within which all land is level
+    static constexpr float kRoadsEndAt = 104;  // metres from the origin
     static constexpr float kBankWidth = 1.1f;  // metres from the water's edge up to level ground
 
     struct Road {
@@ -57,6 +58,7 @@ private:
     void AddWater(WaterPlan water);
     void AddRoad(const Route& route, const TerrainPlan& plan);
     void FindCrossings(const Road& road);
+    void AddCrossing(const Crossing& crossing);
     void LeadAway(Polyline& line, const TerrainPlan& plan) const;
     void Triangulate();
 

@@ -10,14 +10,14 @@ namespace {
 
 constexpr float kWallLength = 4;   // metres, of a fence or sandbag model
 constexpr float kOpenGround = 19;  // metres round the origin that nothing tall is added to
-constexpr float kForestEnd = 190;  // metres from the origin
+constexpr float kForestEnd = 200;  // metres from the origin
 
 constexpr int kHomesteadCount = 5;
-constexpr int kFieldCount = 9;
-constexpr int kGroveCount = 34;
+constexpr int kFieldCount = 12;
+constexpr int kGroveCount = 70;
 constexpr int kThicketCount = 70;
 constexpr int kSprigCount = 520;
-constexpr float kForestDensity = 0.02f;  // trees to the square metre
+constexpr float kForestDensity = 0.028f;  // trees to the square metre
 constexpr float kFloeDensity = 0.004f;
 
 struct CampFixture {
@@ -190,11 +190,10 @@ void Landscaper::CoverHills() {
         for (int count = static_cast<int>(area * density * thinning + _random.Value()); count > 0; --count) {
             const Vec3 onEdge = Lerp(b.position, c.position, _random.Value());
             const Vec3 at = Lerp(a.position, onEdge, std::sqrt(_random.Value()));
-            if (_land.RoadDistance(OnMap(at)) < 4) continue;
             if (atSea) {
                 _placer.PlaceAfar(_random.Pick(_style.floating), InWorld(OnMap(at), kWaterLevel),
                                   _random.Range(0.4f, 1.1f));
-            } else if (_placer.HasRoom(OnMap(at), 2)) {
+            } else {
                 _placer.PlaceAfar(_random.Pick(_style.hillCover), at - kUp * 0.3f,
                                   _random.Range(0.9f, 1.3f) + (1 - thinning) * 0.6f);
             }

@@ -55,13 +55,16 @@ void SceneryPlacer::Reserve(const PlotPlan& plot) {
     for (const Vec2 probe : ProbesOf(plot)) Reserve(probe, kPlotProbe);
 }
 
-bool SceneryPlacer::HasRoom(Vec2 center, float radius) const {
+bool SceneryPlacer::IsFree(Vec2 center, float radius) const {
     const auto overlaps = [&](const Circle& other) {
         const Vec2 gap = other.center - center;
         return glm::dot(gap, gap) < (other.radius + radius) * (other.radius + radius);
     };
-    return std::ranges::none_of(_taken, overlaps) && _land.RoadDistance(center) > radius &&
-           _land.ShoreDistance(center) > radius + Landform::kBankWidth;
+    return std::ranges::none_of(_taken, overlaps) && _land.RoadDistance(center) > radius;
+}
+
+bool SceneryPlacer::HasRoom(Vec2 center, float radius) const {
+    return IsFree(center, radius) && _land.ShoreDistance(center) > radius + Landform::kBankWidth;
 }
 
 bool SceneryPlacer::HasRoom(const PlotPlan& plot) const {
@@ -73,13 +76,14 @@ bool SceneryPlacer::HasRoom(const PlotPlan& plot) const {
 void SceneryPlacer::Place(const LandmarkPlan& landmark) {
     const Models::Part* model = Models::FindScenery(landmark.model);
     if (!model) return;
-    const bool afloat = _land.ShoreDistance(landmark.at) < 0;
+    const bool onPiles = model->mesh->bounds.min.y < -1;
+    const bool afloat = _land.ShoreDistance(landmark.at) < 0 && !onPiles;
     const Vec3 position = InWorld(landmark.at, afloat ? kWaterLevel : _land.Height(landmark.at));
     MeshRenderer& renderer = Stand(_parent, *model, position, landmark.yaw, landmark.scale);
     renderer.material.color = kWhite.Shaded(_random.Range(0.92f, 1.0f));
     Reserve(landmark.at, RadiusOf(*model, landmark.scale));
 
-    if (std::min(model->size.x, model->size.z) * landmark.scale >= kBlockingSize && !afloat) {
+    if (std::min(model->size.x, model->size.z) * landmark.scale >= kBlockingSize && !afloat && !onPiles) {
         auto& area = renderer.Owner().Add<NavArea>();
         area.center = OnMap(model->center);
         area.size = OnMap(model->size) * kBlockingShare;
@@ -121,10 +125,10 @@ int SceneryPlacer::Place(const ClusterPlan& cluster) {
 }
 
 void SceneryPlacer::PlaceAfar(std::string_view model, Vec3 position, float scale) {
-    if (const Models::Part* part = Models::FindScenery(model)) {
-        MeshRenderer& renderer = Stand(_parent, *part, position, _random.Range(0.0f, 360.0f), scale);
-        renderer.material.color = kWhite.Shaded(_random.Range(0.86f, 1.0f));
-    }
+    const Models::Part* part = Models::FindScenery(model);
+    if (!part || !IsFree(OnMap(position), RadiusOf(*part, scale) + 1)) return;
+    MeshRenderer& renderer = Stand(_parent, *part, position, _random.Range(0.0f, 360.0f), scale);
+    renderer.material.color = kWhite.Shaded(_random.Range(0.86f, 1.0f));
 }
 
 }  // namespace Content

@@ -28,7 +28,7 @@ public:
     void Place(const RowPlan& row);
     // Returns how many found room.
     int Place(const ClusterPlan& cluster);
-    // For what stands where nobody walks: it takes no ground.
+    // For what stands where nobody walks: it needs free ground or water, and takes none.
     void PlaceAfar(std::string_view model, Engine::Vec3 position, float scale);
 
 private:
@@ -36,6 +36,8 @@ private:
         Engine::Vec2 center;
         float radius;
     };
+
+    bool IsFree(Engine::Vec2 center, float radius) const;
 
     Engine::Object& _parent;
     const Landform& _land;

@@ -17,15 +17,15 @@ namespace {
 
 // Together, sun and ambient light show level ground in about its own colour.
 constexpr Vec3 kSunAngles{48, 62, 0};
-constexpr Color kSunlight{0.62f, 0.55f, 0.39f};
-constexpr Color kDayAmbient{0.58f, 0.63f, 0.76f};
+constexpr Color kSunlight{0.56f, 0.52f, 0.38f};
+constexpr Color kDayAmbient{0.6f, 0.63f, 0.75f};
 
-constexpr Color kMoonlight{0.13f, 0.18f, 0.26f};
-constexpr Color kNightAmbient{0.17f, 0.22f, 0.46f};
+constexpr Color kMoonlight{0.17f, 0.23f, 0.3f};
+constexpr Color kNightAmbient{0.21f, 0.27f, 0.49f};
 constexpr Sky kNightSky{Color::Hex(0x060A20), Color::Hex(0x16224A)};
 
-constexpr float kHazeStart = 88;  // metres from the camera
-constexpr float kHazeEnd = 255;
+constexpr float kHazeStart = 95;  // metres from the camera
+constexpr float kHazeEnd = 285;
 
 // An environment is only an Atmosphere, whose colours multiply the level's own.
 struct Environment {
@@ -40,10 +40,10 @@ struct Environment {
 };
 
 constexpr std::array<Environment, 4> kEnvironments{{
-    {"Morning", {1.2f, 1.16f, 1.12f}, {1, 0.99f, 1}, {1.1f, 1.05f, 1}, {1.08f, 1.01f, 0.94f}, -9, 0, 0.97f},
-    {"Noon", {0.9f, 0.92f, 0.95f}, {1, 1, 0.98f}, kWhite, kWhite, 11, -28, 1.05f},
-    {"Evening", {1.66f, 1.25f, 0.8f}, {0.98f, 0.86f, 0.92f}, {1.1f, 0.72f, 0.8f}, {1.16f, 0.86f, 0.7f}, -19, -130, 1},
-    {"Overcast", {0.42f, 0.48f, 0.6f}, {1.2f, 1.16f, 1.04f}, {1.5f, 1, 0.8f}, {0.9f, 0.89f, 0.92f}, 6, 50, 0.86f},
+    {"Morning", {1.14f, 1.12f, 1.1f}, {1, 0.99f, 1}, {1.1f, 1.05f, 1}, {1.06f, 1.01f, 0.98f}, -9, 0, 0.97f},
+    {"Noon", {0.93f, 0.93f, 0.97f}, {0.96f, 0.96f, 0.96f}, kWhite, kWhite, 8, -28, 1.05f},
+    {"Evening", {1.52f, 1.33f, 0.98f}, {1, 0.96f, 1.02f}, {1.1f, 0.72f, 0.8f}, {1.16f, 0.86f, 0.7f}, -17, -130, 1},
+    {"Overcast", {0.56f, 0.58f, 0.68f}, {1.17f, 1.14f, 1.03f}, {1.5f, 1, 0.8f}, {0.9f, 0.89f, 0.92f}, 6, 50, 0.86f},
 }};
 
 void AddSnowfall(Object& scene) {

@@ -32,7 +32,8 @@ int MeshBatch::Triangles() const { return mesh->TriangleCount() * static_cast<in
 bool MeshBatch::IsMerged() const { return Triangles() < kTrianglesWorthACall; }
 
 DrawStats DrawList::Stats() const {
-    DrawStats stats = showsSky ? DrawStats{1, 1} : DrawStats{};
+    DrawStats stats = kPresenting;
+    if (showsSky) stats += {1, 1};
     for (const std::vector<MeshBatch>& batches : passes) {
         stats += PassStats(batches);
     }

@@ -71,6 +71,7 @@ struct Lamp {
 // Everything that one frame shows of the world, culled and batched, in terms of no graphics API. This is the port
 // between the engine and a renderer.
 struct DrawList {
+    static constexpr DrawStats kPresenting{1, 1};  // putting the finished world on the screen
     static constexpr std::size_t kMaxLamps = 6;
     static constexpr int kShadowGrid = 512;  // the shadow map moves in steps of one such part, so edges do not crawl
 

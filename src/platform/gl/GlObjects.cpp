@@ -68,17 +68,10 @@ void GlProgram::Set(const char* name, const Engine::Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(_name, name), 1, GL_FALSE, &value[0].x);
 }
 
-void GlTarget::Allocate(int width, int height, int samples, bool withDepth) {
-    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    if (withDepth) {
-        attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-    }
+void Attach(GLenum attachment, const GlRenderbuffer& buffer, GLenum format, int width, int height, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
 void SetAttribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset,

@@ -57,15 +57,8 @@ private:
     GLuint _name;
 };
 
-// Something to draw into, with a colour buffer and perhaps a depth buffer.
-struct GlTarget {
-    GlFramebuffer framebuffer;
-    GlRenderbuffer color;
-    GlRenderbuffer depth;
-
-    // Leaves the framebuffer bound.
-    void Allocate(int width, int height, int samples, bool withDepth);
-};
+// Gives the renderbuffer storage, and attaches it to the bound framebuffer.
+void Attach(GLenum attachment, const GlRenderbuffer& buffer, GLenum format, int width, int height, int samples = 0);
 
 // Binds the buffer and replaces what it holds.
 template <class Items>

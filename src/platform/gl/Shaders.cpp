@@ -30,7 +30,7 @@ flat out vec3 facing;
 out float clearness;
 #endif
 
-const vec3 kBounce = vec3(0.74, 0.66, 0.56);  // of the ambient light, what the ground throws back up
+const vec3 kBounce = vec3(0.9, 0.8, 0.68);  // of the ambient light, what the ground throws back up
 
 void main() {
     vec4 local = vec4(position, 1.0);
@@ -41,20 +41,25 @@ void main() {
 
     vec3 toEye = eye - world;
     float range = length(toEye);
-    float haze = smoothstep(0.0, 1.0, (range - fog.x) * fog.y);
+    float haze = clamp((range - fog.x) * fog.y, 0.0, 1.0);
+    haze *= 0.35 + 0.65 * haze;
     float opacity = paint.a * tint.a;
     vec3 base = mix(paint.rgb * tint.rgb, overlay.rgb, overlay.a);
     float unlit = max(traits.x, overlay.a * 0.35);
 
     // A little light from the viewer keeps the shaded sides of a model apart.
     vec3 around = ambient * mix(kBounce, vec3(1.0), facing.y * 0.5 + 0.5);
-    around *= 0.88 + 0.24 * max(dot(facing, toEye / range), 0.0);
+    around *= 0.86 + 0.3 * max(dot(facing, toEye / range), 0.0);
+
+    // Shade deepens a colour instead of greying it, and the sun makes up the difference.
+    vec3 deepened = mix(vec3(1.0), base / (max(base.r, max(base.g, base.b)) + 0.01), 0.3);
+    float incidence = max(dot(facing, toSun), 0.0);
 
     float covers = opacity * (1.0 - traits.y);
     base *= (1.0 - haze) * opacity;
     albedo = base * (1.0 - unlit);
-    shaded = vec4(albedo * around + base * unlit + fogColor * haze * covers, covers);
-    sunlit = albedo * sunColor * max(dot(facing, toSun), 0.0);
+    shaded = vec4(albedo * around * deepened + base * unlit + fogColor * haze * covers, covers);
+    sunlit = albedo * sunColor * (1.0 + 1.8 * (1.0 - deepened)) * incidence;
 #if defined(GROUND) || defined(WATER)
     clearness = 1.0 - haze;
 #endif
@@ -111,7 +116,7 @@ vec3 Lamplight() {
 void main() {
     vec3 color = shaded.rgb + sunlit * Sunshine() + albedo * Lamplight();
 #if defined(GROUND)
-    color *= 1.0 + (texture(grain, world.xz / 26.0).r - 0.5) * 0.2 * clearness;
+    color *= 1.0 + (texture(grain, world.xz / 22.0).r - 0.5) * 0.075 * clearness;
 #elif defined(WATER)
     float swell = texture(grain, world.xz / vec2(30.0, 44.0) + time * vec2(0.011, 0.006)).g;
     float chop = texture(grain, world.zx / vec2(17.0, 36.0) - time * vec2(0.016, 0.007)).g;
@@ -160,7 +165,42 @@ in vec3 ray;
 out vec4 result;
 
 void main() {
-    result = vec4(mix(horizon, zenith, smoothstep(0.0, 0.45, normalize(ray).y)), 1.0);
+    result = vec4(mix(horizon, zenith, smoothstep(0.0, 0.25, normalize(ray).y)), 1.0);
+}
+)";
+
+const std::string_view kPresentVertex = R"(
+out vec2 uv;
+
+void main() {
+    uv = vec2(gl_VertexID == 2, gl_VertexID == 1) * 2.0;
+    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The corners are a little darker, which draws the eye to the crosshair.
+const std::string_view kPresentFragment = R"(
+uniform sampler2D picture;
+uniform vec2 pixel;
+in vec2 uv;
+out vec4 result;
+
+float Tone(float x, float y) {
+    return dot(texture(picture, uv + vec2(x, y) * pixel).rgb, vec3(0.2, 0.7, 0.1));
+}
+
+void main() {
+#if defined(SMOOTH_EDGES)
+    float rising = Tone(0.5, 0.5) - Tone(-0.5, -0.5);
+    float falling = Tone(-0.5, 0.5) - Tone(0.5, -0.5);
+    vec2 edge = vec2(rising + falling, falling - rising);
+    edge *= pixel * 0.55 / (max(abs(edge.x), abs(edge.y)) + 0.02);
+    vec3 color = 0.5 * (texture(picture, uv + edge).rgb + texture(picture, uv - edge).rgb);
+#else
+    vec3 color = texture(picture, uv).rgb;
+#endif
+    float offCenter = dot(uv - 0.5, uv - 0.5) * 2.0;
+    result = vec4(color * (1.0 - offCenter * offCenter * vec3(0.26, 0.22, 0.14)), 1.0);
 }
 )";
 

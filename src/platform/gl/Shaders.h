@@ -15,6 +15,10 @@ extern const std::string_view kShadowFragment;
 extern const std::string_view kSkyVertex;
 extern const std::string_view kSkyFragment;
 
+// Compiled with or without SMOOTH_EDGES.
+extern const std::string_view kPresentVertex;
+extern const std::string_view kPresentFragment;
+
 extern const std::string_view kStampVertex;
 extern const std::string_view kStampFragment;
 

@@ -27,8 +27,8 @@ std::vector<std::uint8_t> PaintGrain() {
             const auto bumps = [&](int count) {
                 return Noise(Vec2(x, y) * (static_cast<float>(count) / kGrainSize), count);
             };
-            pixels.push_back(
-                static_cast<std::uint8_t>(255 * (0.35f * bumps(9) + 0.35f * bumps(31) + 0.3f * bumps(83))));
+            const float dabs = SmoothStep((0.6f * bumps(13) + 0.4f * bumps(37) - 0.46f) / 0.08f);
+            pixels.push_back(static_cast<std::uint8_t>(255 * (0.5f * dabs + 0.5f * bumps(97))));
             pixels.push_back(static_cast<std::uint8_t>(255 * (0.65f * bumps(11) + 0.35f * bumps(23))));
         }
     }

@@ -36,6 +36,11 @@ protected:
         return count;
     }
 
+    static DrawStats Cost() {
+        const DrawStats all = BuildDrawList().Stats();
+        return {all.drawCalls - DrawList::kPresenting.drawCalls, all.triangles - DrawList::kPresenting.triangles};
+    }
+
     static SharedMesh NewLimb() { return Kit::BevelBox({0.4f, 0.8f, 0.4f}, 0.05f, kWhite).ToMesh(); }
 
     Ref<Light> sun;
@@ -48,14 +53,14 @@ TEST_F(DrawListTest, ACrowdOfOneKindCostsACallALimbHoweverEachIsPainted) {
             Put(mesh, Vec3(figure % 10, 0, figure / 20)).material.overlay.a = static_cast<float>(figure) / 300;
         }
     }
-    const DrawStats stats = BuildDrawList().Stats();
+    const DrawStats stats = Cost();
     EXPECT_EQ(stats.drawCalls, 6 + 1);
     EXPECT_EQ(stats.triangles, 300 * 6 * (44 + 12)) << "small things throw the shadows of boxes";
 }
 
 TEST_F(DrawListTest, ManyDifferentSmallMeshesShareOneCall) {
     for (int kind = 0; kind < 200; ++kind) Put(NewLimb()).castShadows = false;
-    EXPECT_EQ(BuildDrawList().Stats().drawCalls, 1);
+    EXPECT_EQ(Cost().drawCalls, 1);
 }
 
 TEST_F(DrawListTest, WhatIsOutOfViewIsLeftOutUnlessItsShadowFallsInView) {
@@ -119,11 +124,11 @@ TEST_F(DrawListTest, GizmosAreDrawnOnlyOnRequest) {
         }
     };
     Object& marked = World::CreateObject("Marked").Add<Marker>().Owner();
-    EXPECT_EQ(BuildDrawList().Stats().triangles, 0);
+    EXPECT_EQ(Cost().triangles, 0);
     Gizmos::Show(true);
-    EXPECT_EQ(BuildDrawList().Stats().triangles, 2);
+    EXPECT_EQ(Cost().triangles, 2);
     Gizmos::Select(&marked);
-    EXPECT_EQ(BuildDrawList().Stats().triangles, 2 + 12);
+    EXPECT_EQ(Cost().triangles, 2 + 12);
 }
 
 }  // namespace
