@@ -1,0 +1,39 @@
+#include "player/projectiles/Bullet.h"
+
+#include "battle/units/SoldierBase.h"
+#include "battle/vehicles/ModelHandler.h"
+#include "core/events/BattleEvents.h"
+
+namespace Weapons {
+
+using namespace Engine;
+
+namespace {
+
+constexpr Vec3 kHomingOffset{0, 0.5f, 0};
+
+}  // namespace
+
+void Bullet::OnStart() { Bind(Events::BattleEvents::onSoldierDieEvent, &Bullet::RemoveSoldier); }
+
+void Bullet::OnUpdate() {
+    if (StopBullet()) return;
+    Object& object = Owner();
+    object.SetPosition(object.Position() + object.Forward() * (bulletSpeed * Time::Delta()));
+    if (_targetSoldier && _aimPoint) object.LookAt(_aimPoint->Position() + kHomingOffset);
+}
+
+void Bullet::SetTarget(Object* target) {
+    Projectiles::SetTarget(target);
+    auto* unit = target ? target->Get<Soldiers::SoldierBase>() : nullptr;
+    _targetSoldier = unit && !unit->IsDead() ? unit : nullptr;
+    if (!_targetSoldier) return;
+    const auto* model = target->GetInChildren<Soldiers::Vehicles::ModelComponents>();
+    _aimPoint = model ? &model->Owner() : target;
+}
+
+void Bullet::RemoveSoldier(Soldiers::SoldierBase& unit) {
+    if (_targetSoldier == &unit) _targetSoldier = nullptr;
+}
+
+}  // namespace Weapons
