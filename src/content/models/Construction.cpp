@@ -13,10 +13,13 @@ Shape WindowRow(float length, float height) {
 }  // namespace
 
 Shape Walls(Vec3 size, Color color, Color door) {
+    constexpr float kWideWall = 4;
     const float sill = size.y * 0.6f;
     const float front = size.z / 2 + kProud;
     const float doorHeight = std::min(2.1f, size.y * 0.8f);
-    return Sleeve(size, color) + Patch(1.2f, doorHeight, door).At(0, doorHeight / 2, front) +
+    const Shape besideDoor =
+        size.x > kWideWall ? Patch(0.8f, 0.9f, kWindow).At(size.x * 0.31f, sill, front).Mirrored() : Shape();
+    return Sleeve(size, color) + besideDoor + Patch(1.2f, doorHeight, door).At(0, doorHeight / 2, front) +
            WindowRow(size.x, sill).At(0, 0, front).Yawed(180) + OnBothSides(WindowRow(size.z, sill), size.x / 2, 0, 0);
 }
 
@@ -58,7 +61,7 @@ Shape MudHouse(Vec3 size) {
 }
 
 Shape Storehouse(Vec3 size, Color walls) {
-    const Shape door = Patch(size.x * 0.5f, size.y * 0.75f, kSilver).At(0, size.y * 0.375f, size.z / 2 + 2 * kProud);
+    const Shape door = Patch(size.x * 0.42f, size.y * 0.75f, kSilver).At(0, size.y * 0.375f, size.z / 2 + 2 * kProud);
     const Shape vents = Box({0.9f, 0.85f, 0.9f}, kSteel).Row(2, {0, 0, size.z / 2});
     const float rise = size.x * 0.18f;
     return Walls(size, walls, kSilver) + door + PitchedRoof(size, rise, kSlate, walls, Season::Winter) +
@@ -85,7 +88,7 @@ Shape LookoutTower(float floor) {
     return Trestle(1.55f, 1.15f, floor - 0.2f, 2, 0.38f, kWoodDark) + platform + parapet.Ring(4);
 }
 
-Shape Sandbag(Color color) { return Box(kSandbagSize, color).Tapered(0.84f, 0.72f); }
+Shape Sandbag(Color color) { return Box(kSandbagSize, color).Tapered(0.86f, 0.7f); }
 
 Shape Crate(float size, Color boards, Color battens) {
     const Shape panel =

@@ -26,7 +26,7 @@ Shape LookoutTower(float floor);
 inline constexpr float kLookoutWidth = 3;
 
 Shape Sandbag(Color color);
-inline constexpr Vec3 kSandbagSize{1, 0.4f, 0.7f};
+inline constexpr Vec3 kSandbagSize{1, 0.45f, 0.85f};
 
 Shape Crate(float size, Color boards, Color battens);
 Shape Drum(Color color, Color band);

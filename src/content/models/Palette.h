@@ -15,8 +15,8 @@ inline constexpr Color kAllyDark = Color::Hex(0x1C4DB8);
 inline constexpr Color kEnemy = Color::Hex(0xF02E2E);
 inline constexpr Color kEnemyLight = Color::Hex(0xFF6450);
 inline constexpr Color kEnemyDark = Color::Hex(0xA81C28);
-inline constexpr Color kZombie = Color::Hex(0x9BDB3C);
-inline constexpr Color kZombieDark = Color::Hex(0x5E9E2E);
+inline constexpr Color kZombie = Color::Hex(0x3ED183);
+inline constexpr Color kZombieDark = Color::Hex(0x22935E);
 
 // Bodies.
 inline constexpr Color kSkin = Color::Hex(0xFFCFA0);
@@ -48,6 +48,7 @@ inline constexpr Color kWoodLight = Color::Hex(0xD9AE74);
 inline constexpr Color kWoodDark = Color::Hex(0x7D5638);
 inline constexpr Color kCanvas = Color::Hex(0xDCC896);
 inline constexpr Color kPlaster = Color::Hex(0xF6EEDC);
+inline constexpr Color kLimewash = Color::Hex(0xFFEBC2);
 inline constexpr Color kTile = Color::Hex(0xC9764F);
 inline constexpr Color kBarn = Color::Hex(0xB05A48);
 inline constexpr Color kSlate = Color::Hex(0x66748A);

@@ -9,7 +9,8 @@
 namespace Content::Models {
 namespace {
 
-// Each distinct mesh costs a draw call, so parts that come out alike (a leg, a wheel, a wall block) are given the same.
+// Copies of one mesh are drawn together, so parts that come out alike (a leg, a wheel, a wall block) are given the
+// same.
 Engine::SharedMesh SharedMeshOf(const Engine::Shape& shape) {
     constexpr float kStepsPerUnit = 1024;
     std::vector<int> key;

@@ -7,7 +7,8 @@ using namespace Modelling;
 
 Shape SandbagWall() {
     const Vec3 step{kSandbagSize.x, 0, 0};
-    return Sandbag(kCanvas.Shaded(0.94f)).Row(4, step) + Sandbag(kCanvas).Row(3, step).At(0, kSandbagSize.y, 0);
+    const Shape upper = Sandbag(kCanvas).Scaled({1.08f, 1, 0.85f}).Row(3, step * 1.1f).At(0, kSandbagSize.y * 0.9f, 0);
+    return Sandbag(kCanvas.Shaded(0.92f)).Row(4, step) + upper;
 }
 
 Shape Tent() {

@@ -39,7 +39,8 @@ Shape Silo() {
 
 Shape Windmill() {
     constexpr float kHeight = 6.5f;
-    const Shape tower = Lathe(6, {{2.4f, 0}, {1.5f, kHeight}}, kPlaster) + Dome(6, 1.9f, 1.9f, kTile).At(0, kHeight, 0);
+    const Shape tower =
+        Lathe(6, {{2.4f, 0}, {1.5f, kHeight}}, kLimewash) + Dome(6, 1.9f, 1.9f, kTile).At(0, kHeight, 0);
     const Shape openings = Patch(1.1f, 1.9f, kWoodDark).At(0, 0.95f, 0) + Patch(0.6f, 0.8f, kWindow).At(0, 3.6f, 0);
     const Shape sail = Rod(kZero, {0, 0, 4.6f}, 0.24f, kWoodDark) +
                        FacingUp(Patch(1.15f, 3.4f, kPlaster)).TwoSided().At(0.6f, 0, 2.85f);
@@ -74,7 +75,7 @@ std::vector<SceneryDesign> FarmScenery() {
         {"Haystack", Lathe(6, {{1.3f, 0}, {1.45f, 0.9f}, {0.8f, 2}, {0, 2.5f}}, kHay).Roughened(0.1f)},
         {"Fence", Fence()},
         {"Barn", Barn()},
-        {"Cottage", Farmhouse({4.8f, 2.8f, 6}, kPlaster, kOchre)},
+        {"Cottage", Farmhouse({4.8f, 2.8f, 6}, kLimewash, kOchre)},
         {"Silo", Silo()},
         {"Windmill", Windmill()},
         {"Tractor", Tractor()},

@@ -98,7 +98,7 @@ std::vector<SceneryDesign> NatureScenery() {
         {"AppleTree", AppleTree()},
         {"Poplar", Poplar()},
         {"Pine", Conifer(kLeafDark)},
-        {"Bush", Lump(0.95f, kLeaf, 8).Scaled({1.15f, 0.8f, 1}).At(0, 0.45f, 0)},
+        {"Bush", Stone(0.95f, kLeaf, 8).Scaled({1, 1.3f, 1}) + Stone(0.65f, kLeafLight, 9).At(0.8f, 0, 0.3f)},
         {"Rock", Stone(1, kStone, 4)},
         {"Boulders", Outcrop(kStone)},
         {"Palm", Palm()},

@@ -12,7 +12,7 @@ struct Uniform {
     Color pack;
 };
 
-constexpr Uniform kAlliedUniform{kAlly, kAllyLight, kAllyDark, kCanvas};
+constexpr Uniform kAlliedUniform{kAlly, kAllyLight, kAllyDark, kAllyDark};
 constexpr Uniform kEnemyUniform{kEnemy, kEnemyLight, kEnemyDark, kGunmetal};
 
 // Every weapon is held by the same two hands, so that all of an army share one left arm.
@@ -137,6 +137,7 @@ FigureDesign SoldierDesign(Army army, Role role) {
     FigureDesign soldier = Humanoid();
     soldier.torso = Trunk(uniform.cloth, kRubber) + pack;
     soldier.head = SoldierFace(army) + Headgear(role, uniform.cloth).At(0, kBrow, 0);
+    if (army == Army::Allied) soldier.torso += Star(0.2f, kPlaster).Yawed(180).At(0, 0.99f, -0.47f - kProud);
     soldier.leftArm = Arm({-kShoulder.x, kShoulder.y, 0}, kSupportHand, uniform.sleeves, kSkin);
     soldier.rightArm = ArmedArm(role, uniform, soldier.muzzle);
     soldier.rightLeg = Leg(uniform.trousers, kRubber);

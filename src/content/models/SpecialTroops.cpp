@@ -81,25 +81,25 @@ FigureDesign ShieldCyborgDesign() {
     return cyborg.Scaled(1.15f);
 }
 
-// An old sea dog in a cape and a three-cornered hat, with a flintlock.
+// An old sea dog in a sash and a three-cornered hat, with a flintlock.
 FigureDesign SkeletonDesign(Army army) {
     const Color cloth = army == Army::Allied ? kAlly : kEnemy;
     constexpr Vec3 kHand{0.42f, 1.04f, 0.52f};
     const Shape ribs = Box({0.56f, 0.09f, 0.36f}, kBone).Row(3, {0, 0.17f, 0}).Tapered(1.3f, 1).At(0, 1.02f, 0);
     const Shape spine = Rod({0, 0.6f, 0}, kNeck, 0.16f, kBone) + Box({0.5f, 0.13f, 0.3f}, kBone).At(0, 0.6f, 0);
-    const Shape cape = Box({0.96f, 0.86f, 0.06f}, cloth).Tapered(0.72f, 1).Pitched(14).At(0, 0.46f, -0.44f);
+    const Shape sash = Box({0.5f, 0.14f, 0.44f}, cloth).At(0, 0.68f, 0);
     const Shape sockets = OnFace(Disc(6, 0.115f, kInk), 0.14f, 1.55f).Mirrored();
     const Shape teeth = OnFace(Patch(0.03f, 0.11f, kInk), 0, 1.34f).Row(3, {0.11f, 0, 0});
     const Shape hat =
-        Prism(3, 0.78f, 0.16f, cloth).Tapered(1.1f).Yawed(180) + Dome(6, 0.34f, 0.46f, cloth.Shaded(0.7f));
+        Prism(3, 0.55f, 0.2f, cloth).Tapered(1.15f).Yawed(180) + Dome(6, 0.28f, 0.44f, cloth.Shaded(0.7f));
     const Shape flintlock =
         Beam(kHand, kHand + kForward * 0.3f, 0.17f, kWoodDark) + GunBarrel(0.08f, 0.75f, kGold).At(kHand + kUp * 0.08f);
     const auto bone = [](Vec3 hand) { return Beam(kShoulder, hand, 0.12f, kBone) + Ball(0.13f, kBone).At(hand); };
 
     FigureDesign skeleton = Humanoid();
-    skeleton.torso = ribs + spine + cape;
-    skeleton.head = Box({kFaceSize.x, 0.5f, kFaceSize.z}, kBone).At(kNeck) + sockets + teeth +
-                    hat.Pitched(-14).At(0, 1.72f, -0.08f);
+    skeleton.torso = ribs + spine + sash;
+    skeleton.head =
+        Box({kFaceSize.x, 0.5f, kFaceSize.z}, kBone).At(kNeck) + sockets + teeth + hat.Pitched(-6).At(0, 1.76f, 0);
     skeleton.rightArm = bone(kHand) + flintlock;
     skeleton.leftArm = bone({0.56f, 0.74f, 0.2f}).Flipped();
     skeleton.rightLeg =

@@ -51,12 +51,13 @@ const Breakable& Barricade() {
     static const Breakable barricade = [] {
         Breakable wall;
         Shape whole;
+        const Shape bag = Sandbag(kCanvas).At(0, 0, 0.3f);
         const auto add = [&](const Shape& piece) {
             whole += piece;
             wall.pieces.push_back(MakePiece("Piece", piece));
         };
-        for (const float x : {-1.5f, -0.5f, 0.5f, 1.5f}) add(Sandbag(kCanvas).At(x, 0, 0.25f));
-        for (const float x : {-1.0f, 0.0f, 1.0f}) add(Sandbag(kCanvas).At(x, kSandbagSize.y, 0.25f));
+        for (const float x : {-1.5f, -0.5f, 0.5f, 1.5f}) add(bag.At(x, 0, 0));
+        for (const float x : {-1.0f, 0.0f, 1.0f}) add(bag.At(x, kSandbagSize.y, 0));
         for (const float x : {-1.6f, 1.6f}) add(Box({0.28f, 1.55f, 0.28f}, kWoodDark).At(x, 0, -0.4f));
 
         const Shape stripes = Patch(0.36f, 0.42f, kInk).Row(5, {0.76f, 0, 0}).At(0, 0.21f, 0.08f + kProud).Ring(2);
@@ -69,7 +70,7 @@ const Breakable& Barricade() {
 
 const Breakable& BreakableFarmhouse() {
     constexpr Vec3 kSize{5.4f, 3.2f, 6.6f};
-    static const Breakable house = Building(Farmhouse(kSize, kPlaster, kTile), kSize, kPlaster, kTile);
+    static const Breakable house = Building(Farmhouse(kSize, kLimewash, kTile), kSize, kLimewash, kTile);
     return house;
 }
 

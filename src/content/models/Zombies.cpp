@@ -23,7 +23,7 @@ FigureDesign Shambler(Color shirt, Color trousers) {
     zombie.torso = Trunk(shirt, trousers) + tear.At(0, 0, kChestFront + kProud);
     zombie.rightLeg = Leg(trousers, kZombieDark);
     zombie.muzzle = {kShoulder.x, kShoulder.y, 0.8f};
-    zombie.rightArm = Arm(kShoulder, zombie.muzzle, kZombie, kZombieDark);
+    zombie.rightArm = Arm(kShoulder, zombie.muzzle, shirt, kZombie);
     zombie.leftArm = zombie.rightArm.At(-2 * kShoulder.x, 0, 0);
     return zombie;
 }
@@ -33,7 +33,7 @@ FigureDesign Shambler(Color shirt, Color trousers) {
 FigureDesign WalkerDesign() {
     const Shape brain = Dome(6, 0.22f, 0.18f, kBlossom).At(0.06f, 1.9f, -0.02f);
 
-    FigureDesign walker = Shambler(kEnemy, kSlate);
+    FigureDesign walker = Shambler(kEnemy, kGunmetal);
     walker.head = Lolling(ZombieHead(kZombie) + brain, 12);
     return walker;
 }
