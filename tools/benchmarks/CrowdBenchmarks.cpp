@@ -26,14 +26,14 @@ Object& BuildFieldWithHouses() {
 
 void NavMeshBuild(benchmark::State& state) {
     for (auto _ : state) {
-        const Runtime runtime({});
+        const Runtime runtime;
         BuildFieldWithHouses();
     }
 }
 BENCHMARK(NavMeshBuild)->Unit(benchmark::kMillisecond);
 
 void WalkingAgents(benchmark::State& state) {
-    Runtime runtime({});
+    Runtime runtime;
     Object& field = BuildFieldWithHouses();
     std::vector<NavAgent*> agents;
     for (int i = 0; i < state.range(); ++i)
@@ -48,7 +48,7 @@ void WalkingAgents(benchmark::State& state) {
 BENCHMARK(WalkingAgents)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void AnimatedFigures(benchmark::State& state) {
-    Runtime runtime({});
+    Runtime runtime;
     AnimationClip run;
     for (const char* limb : {"Torso", "Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg"}) {
         run.tracks.push_back({limb, {{0, {-40, 0, 0}}, {0.5f, {40, 0, 0}}}});

@@ -5,7 +5,7 @@
 #include "core/utilities/WaterCollision.h"
 #include "engine/mesh/Kit.h"
 #include "engine/navigation/NavMeshSurface.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Content {
@@ -69,6 +69,7 @@ void AddWaterFooting(Object& parent, Object& ground, const Landform& land) {
     // One trigger serves every water: elsewhere the land lies over it.
     Object& water = parent.AddChild("Water");
     water.layer = Layers::kWater;
+    Physics::IgnoreCollisions(Layers::kWater, {Layers::kGround, Layers::kScenery});
     AddSlab(water, everywhere, kBedLevel, kWaterLevel).SetTrigger(true);
     auto& collision = water.Add<Water::WaterCollision>();
     collision.splashPrefab = Templates::Get("Effects/Splash");
