@@ -53,7 +53,7 @@ void Crowd::Step(float deltaTime) {
 void Crowd::TakeSnapshot() {
     _footprints.clear();
     for (const Ref<NavObstacle>& obstacle : _obstacles) {
-        _footprints.push_back({Footprint::Of(obstacle->Owner(), obstacle->size), obstacle->medium});
+        _footprints.push_back(Footprint::Of(obstacle->Owner(), obstacle->size));
     }
 
     _bodies.clear();
@@ -78,12 +78,9 @@ void Crowd::TakeSnapshot() {
 
 void Crowd::FindNeighbours(const WalkerBody& self) {
     _nearObstacles.clear();
-    for (const WalkerObstacle& obstacle : _footprints) {
-        const Footprint& area = obstacle.footprint;
+    for (const Footprint& area : _footprints) {
         const float reach = kObstacleReach + self.radius + area.halfSize.x + area.halfSize.y;
-        if (obstacle.medium == self.medium && WithinReach(area.center, self.position, reach)) {
-            _nearObstacles.push_back(obstacle);
-        }
+        if (WithinReach(area.center, self.position, reach)) _nearObstacles.push_back(area);
     }
 
     _neighbours.clear();

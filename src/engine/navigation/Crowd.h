@@ -31,12 +31,12 @@ private:
 
     // The present step. The many small bodies are chained into the cells of a grid; the few big ones have a list.
     std::vector<WalkerBody> _bodies;
-    std::vector<WalkerObstacle> _footprints;
+    std::vector<Footprint> _footprints;
     std::vector<int> _firstInCell;
     std::vector<int> _nextInCell;
     std::vector<const WalkerBody*> _bigBodies;
     std::vector<const WalkerBody*> _neighbours;
-    std::vector<WalkerObstacle> _nearObstacles;
+    std::vector<Footprint> _nearObstacles;
 };
 
 }  // namespace Engine

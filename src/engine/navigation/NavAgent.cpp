@@ -40,8 +40,8 @@ const NavMesh* NavAgent::Locate() {
     if (_knownPosition && surface == _surface && Distance(position, *_knownPosition) < kNoticedMove) return mesh;
 
     _walker->Place(mesh, OnPlane(position));
-    if (_walker->OnMesh()) {
-        position.y = surface->Owner().Position().y;
+    if (_walker->OnMesh() || medium != NavMedium::Land) {
+        position.y = _walker->OnMesh() ? surface->Owner().Position().y : altitude;
         Owner().SetPosition(position);
     }
     _surface = surface;

@@ -23,6 +23,7 @@ public:
     float angularSpeed = 540.0f;  // degrees a second
     float radius = 0.45f;         // metres; an agent gives way to those much bigger than itself
     NavMedium medium = NavMedium::Land;
+    float altitude = 0.0f;  // the height that it keeps on water or in the air
 
     NavAgent();
     ~NavAgent() override;

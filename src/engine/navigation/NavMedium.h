@@ -2,8 +2,7 @@
 
 namespace Engine {
 
-// Agents make way only for agents and obstacles of their own medium. Land agents keep to the mesh; the others head
-// straight for their destination at the height they have.
+// Agents make way only for others of their own medium. Land agents keep to the mesh; the rest take no notice of it.
 enum class NavMedium { Land, Water, Air };
 
 }  // namespace Engine

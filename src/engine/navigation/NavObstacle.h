@@ -1,16 +1,14 @@
 #pragma once
 
 #include "engine/math/Math.h"
-#include "engine/navigation/NavMedium.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
-// A rectangle, turned and scaled with its object, that walking agents go round for as long as it is enabled.
+// A rectangle, turned and scaled with its object, that all agents go round for as long as it is enabled.
 class NavObstacle : public Component {
 public:
     Vec2 size{1.0f, 1.0f};  // along the object's x and z
-    NavMedium medium = NavMedium::Land;
 
 private:
     void OnEnable() override;

@@ -117,7 +117,7 @@ void Walker::Plan(const NavMesh* mesh) {
 }
 
 void Walker::Step(const NavMesh* mesh, const WalkerBody& self, float speed, float acceleration,
-                  std::span<const WalkerBody* const> neighbours, std::span<const WalkerObstacle> obstacles,
+                  std::span<const WalkerBody* const> neighbours, std::span<const Footprint> obstacles,
                   float deltaTime) {
     const float stride = speed * deltaTime;
     if (_squeezeTime > 0.0f) {
@@ -144,8 +144,8 @@ void Walker::Step(const NavMesh* mesh, const WalkerBody& self, float speed, floa
     }
 
     move += Limited(Separation(self, neighbours), self.radius) * std::min(kPushRate * deltaTime, 1.0f);
-    for (const WalkerObstacle& obstacle : obstacles) {
-        const Footprint area = obstacle.footprint.Grown(self.radius);
+    for (const Footprint& obstacle : obstacles) {
+        const Footprint area = obstacle.Grown(self.radius);
         if (!area.Contains(_spot.point + move)) continue;
         move += Limited(area.WayOut(_spot.point + move), glm::length(move) + kLeastShoveSpeed * deltaTime);
     }
@@ -171,19 +171,19 @@ void Walker::PassCorners(const NavMesh* mesh, float stride) {
 }
 
 // The point to walk at: the next corner of the path, or the edge of the obstacles that stand before it.
-Vec2 Walker::RoundObstacles(const WalkerBody& self, std::span<const WalkerObstacle> obstacles) {
+Vec2 Walker::RoundObstacles(const WalkerBody& self, std::span<const Footprint> obstacles) {
     const Vec2 from = _spot.point;
     const Vec2 corner = _corners[_next];
     Vec2 aim = corner;
     for (int pass = 0; pass < kObstaclesInARow; ++pass) {
         const Vec2 sight = Limited(aim - from, kObstacleSight + self.radius);
-        const auto inTheWay = std::ranges::find_if(obstacles, [&](const WalkerObstacle& obstacle) {
-            const Footprint area = obstacle.footprint.Grown(self.radius - kOnTheSpot);
+        const auto inTheWay = std::ranges::find_if(obstacles, [&](const Footprint& obstacle) {
+            const Footprint area = obstacle.Grown(self.radius - kOnTheSpot);
             return area.Crosses(from, from + sight) && !area.Contains(from) && !area.Contains(corner);
         });
         if (inTheWay == obstacles.end()) break;
 
-        const Footprint area = inTheWay->footprint.Grown(self.radius - kOnTheSpot);
+        const Footprint area = inTheWay->Grown(self.radius - kOnTheSpot);
         if (_side == 0.0f) {
             _side = Outline(area, from, sight, 1.0f).second < Outline(area, from, sight, -1.0f).second ? 1.0f : -1.0f;
         }

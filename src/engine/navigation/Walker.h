@@ -18,11 +18,6 @@ struct WalkerBody {
     int order;  // in the crowd
 };
 
-struct WalkerObstacle {
-    Footprint footprint;
-    NavMedium medium;
-};
-
 // An agent's path and its steering along it, on the ground plane.
 class Walker {
 public:
@@ -31,8 +26,7 @@ public:
     void HeadFor(const NavMesh* mesh, Vec2 goal);
     void Halt();
     void Step(const NavMesh* mesh, const WalkerBody& self, float speed, float acceleration,
-              std::span<const WalkerBody* const> neighbours, std::span<const WalkerObstacle> obstacles,
-              float deltaTime);
+              std::span<const WalkerBody* const> neighbours, std::span<const Footprint> obstacles, float deltaTime);
 
     bool HasPath() const { return _next < _corners.size(); }
     float RemainingDistance() const;
@@ -43,7 +37,7 @@ public:
 private:
     void Plan(const NavMesh* mesh);
     void PassCorners(const NavMesh* mesh, float stride);
-    Vec2 RoundObstacles(const WalkerBody& self, std::span<const WalkerObstacle> obstacles);
+    Vec2 RoundObstacles(const WalkerBody& self, std::span<const Footprint> obstacles);
     void WatchHeadway(const NavMesh* mesh, float radius, float stride, float deltaTime);
     void RestartWatch();
 

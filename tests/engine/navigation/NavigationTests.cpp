@@ -97,7 +97,8 @@ TEST_F(Navigation, ARiverIsCrossedByItsBridgeOrNotAtAll) {
     Field({{kZero, {60, 6}}});
     EXPECT_NEAR(Walk(agent, {0, 0, -10}).back().z, 3.5f, 0.5f) << "stops on the near bank";
 
-    NavAgent& boat = Agent({-20, -0.4f, 0});
+    NavAgent& boat = Agent({-20, 0, 0});
+    boat.altitude = -0.4f;
     boat.medium = NavMedium::Water;
     EXPECT_THAT(Walk(boat, {20, 0, 0}).back(), IsNear(Vec3(20, -0.4f, 0), 0.01f));
 }

@@ -1,0 +1,209 @@
+#include "content/scenes/LaneBuilder.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "battle/spawning/LaneTriggers.h"
+#include "battle/spawning/RestingPointHandler.h"
+#include "battle/spawning/StaticSoldiers.h"
+#include "content/terrain/Terrain.h"
+#include "content/units/VehicleTemplates.h"
+#include "engine/navigation/NavAgent.h"
+#include "player/troops/PlayerSpecialTroopHandler.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Soldiers::Spawner;
+
+namespace {
+
+// Metres. A trigger heeds only its own lane's units, so it can be wide enough for those that are pushed off course.
+constexpr float kTriggerOverhang = 9;
+constexpr float kTargetTriggerDepth = 4;
+constexpr float kStopTriggerDepth = 1;
+constexpr float kTriggerFloor = 0.8f;  // high enough for the trigger's top to reach aircraft
+constexpr float kLandingPadDistance = 3;
+constexpr float kLandingPadRadius = 8;
+constexpr float kBoardingWidth = 2;
+constexpr float kRankGap = 1.3f;  // between two standing units
+constexpr float kSquadRadius = 4;
+constexpr float kRouteStep = 3;
+
+constexpr float kUsualUnload = 0.6f;  // fraction of the lane
+constexpr float kBigVehicleRadius =
+    1.2f;                        // metres; such units would start inside each other, so they keep a convoy's gap
+constexpr float kConvoyGap = 2;  // seconds
+
+Vec3 OnGround(Vec2 point) { return {point.x, 0, point.y}; }
+
+Vec3 LegDirection(const LanePlan& lane, int to) { return Normalized(OnGround(lane.path[to] - lane.path[to - 1])); }
+
+Vec3 LandingPad(const LanePlan& lane) { return OnGround(lane.path[2]) + LegDirection(lane, 2) * kLandingPadDistance; }
+
+float RadiusOf(const Template& unit) {
+    const auto* agent = unit ? unit.Prototype().Get<NavAgent>() : nullptr;
+    return agent ? agent->radius : 0;
+}
+
+float UnloadLocation(const LanePlan& lane) {
+    const float firstLeg = Distance(lane.path[0], lane.path[1]);
+    const float shore = (firstLeg - kStopTriggerDepth) / (firstLeg + Distance(lane.path[1], lane.path[2]));
+    return lane.unload.value_or(lane.over == NavMedium::Water ? shore : kUsualUnload);
+}
+
+Wave InConvoy(const Wave& wave) {
+    Wave spaced{.label = wave.label};
+    for (TroopCount batch : wave.troopCount) {
+        const int singles = RadiusOf(batch.soldier) >= kBigVehicleRadius ? batch.count : 0;
+        if (singles == 0) spaced.troopCount.push_back(batch);
+        for (int i = 0; i < singles; ++i) {
+            batch.count = 1;
+            spaced.troopCount.push_back(batch);
+            batch.delayBetweenSpawn = kConvoyGap;
+        }
+    }
+    return spaced;
+}
+
+template <class Trigger>
+void AddLaneTrigger(Object& parent, float width, float depth) {
+    Object& volume = parent.AddChild("Trigger", kUp * (kTriggerFloor + LaneTrigger::kHeight / 2));
+    volume.SetLocalScale({width, LaneTrigger::kHeight, depth});
+    volume.Add<BoxCollider>().SetTrigger(true);
+    volume.Add<Trigger>();
+}
+
+// A trigger across the lane at one of its points, with five targets abreast inside it.
+template <class Trigger>
+void AddTargetGroup(Object& lane, const char* name, const LanePlan& plan, int point, float width) {
+    Object& group = lane.AddChild(name, OnGround(plan.path[point]));
+    group.SetLocalRotation(LookRotation(LegDirection(plan, point)));
+    AddLaneTrigger<Trigger>(group, width + 2 * kTriggerOverhang, kTargetTriggerDepth);
+    for (int i = 0; i < RedTroopSpawner::kTargetsPerGroup; ++i) {
+        const float across = static_cast<float>(i) / (RedTroopSpawner::kTargetsPerGroup - 1) - 0.5f;
+        group.AddChild("Target", kRight * (across * width));
+    }
+}
+
+template <class Trigger>
+SplinePositioner& AddStop(Object& points, const char* name, Spline& spline, const LanePlan& plan) {
+    Object& stop = points.AddChild(name);
+    AddLaneTrigger<Trigger>(stop, plan.width + 2 * kTriggerOverhang, kStopTriggerDepth);
+    auto& positioner = stop.Add<SplinePositioner>();
+    positioner.SetSpline(spline);
+    return positioner;
+}
+
+void AddLane(Object& battle, const LanePlan& plan, bool endsAtHelicopter) {
+    Object& lane = battle.AddChild("Lane");
+    auto& spawner = lane.Add<RedTroopSpawner>();
+    spawner.delayBetweenEnemy = plan.gap;
+    spawner.disableSpecialTroopSpawning = !plan.specials;
+    for (const Wave& wave : plan.waves) spawner.wave.push_back(InConvoy(wave));
+    if (spawner.wave.empty()) spawner.wave.push_back({.label = "The allied column"});
+
+    // Units head straight for the bend and then for the end, so that is the line on which things are placed.
+    auto& spline = lane.AddChild("Spline").Add<Spline>();
+    spline.SetPoints({OnGround(plan.path[0]), OnGround(plan.path[1]), OnGround(plan.path[2])}, Spline::Type::Linear);
+    AddTargetGroup<RandomPathSelector>(lane, "PathChoice", plan, 1, plan.width);
+    AddTargetGroup<PathEndPoint>(lane, "EndPoint", plan, 2, endsAtHelicopter ? kBoardingWidth : plan.width);
+
+    Object& points = lane.AddChild("Stops");
+    auto& stops = points.Add<RestingPointHandler>();
+    for (const RestPlan& rest : plan.rests) {
+        stops.restingPoints.push_back({AddStop<RedRestingPoint>(points, "Rest", spline, plan), rest.seconds, rest.at});
+    }
+    stops.unloadingPoint = AddStop<RedUnloadingPoint>(points, "Unloading", spline, plan);
+    stops.unloadingPointLocation = UnloadLocation(plan);
+}
+
+// Centred ranks from the front backwards, bowed a little so that they look less like a parade.
+std::vector<Vec3> GroupPlaces(const GroupPlan& group) {
+    constexpr float kBow = 0.04f;  // metres back for each square metre of distance from the middle
+    const float spacing = 2 * RadiusOf(group.unit) + kRankGap;
+    const int perRank = static_cast<int>(group.width / spacing) + 1;
+    std::vector<Vec3> places;
+    for (int i = 0; i < group.count; ++i) {
+        const int rank = i / perRank;
+        const int inRank = std::min(perRank, group.count - rank * perRank);
+        const float x = (static_cast<float>(i % perRank) - static_cast<float>(inRank - 1) / 2) * spacing;
+        const float back = static_cast<float>(rank) * spacing + std::min(kBow * x * x, spacing);
+        places.push_back(OnGround(group.at) + AngleAxis(group.yaw, kUp) * Vec3(x, group.height, -back));
+    }
+    return places;
+}
+
+void AddGroups(Object& parent, const std::vector<GroupPlan>& groups) {
+    for (const GroupPlan& group : groups) {
+        for (const Vec3 place : GroupPlaces(group)) Instantiate(group.unit, place, AngleAxis(group.yaw, kUp), &parent);
+    }
+}
+
+void AddSpecialTroops(Object& battle, Vec2 at, Player::PlayerTroopData::TroopColor side) {
+    auto& handler = battle.AddChild("Special troops", OnGround(at)).Add<Player::PlayerSpecialTroopHandler>();
+    handler.troopType = side;
+    handler.overrideSpawnRadius = true;
+    handler.spawnRadius = kSquadRadius;
+}
+
+}  // namespace
+
+RedTroopSpawnHandler& BuildBattle(Object& scene, const BattlePlan& plan) {
+    Object& battle = scene.AddChild("Battle");
+    auto& controller = battle.Add<RedTroopSpawnHandler>();
+    controller.missionType = plan.mission;
+
+    const bool escape = plan.mission == Enums::MissionType::Escape;
+    for (const LanePlan& lane : plan.lanes) {
+        AddLane(battle, lane, escape);
+        if (escape)
+            Instantiate(Templates::Get(kLandingPad), LandingPad(lane), LookRotation(LegDirection(lane, 2)), &battle);
+    }
+
+    AddGroups(battle.AddChild("Groups"), plan.groups);
+    if (!plan.targets.empty()) {
+        Object& targets = battle.AddChild("Targets");
+        targets.Add<Soldiers::Tutorial::StaticSoldiers>();
+        AddGroups(targets, plan.targets);
+    }
+    AddSpecialTroops(battle, plan.squad, Player::PlayerTroopData::TroopColor::Blue);
+    for (const Vec2 at : plan.enemySpecials) AddSpecialTroops(battle, at, Player::PlayerTroopData::TroopColor::Red);
+    return controller;
+}
+
+std::vector<Route> BattleRoutes(const BattlePlan& plan) {
+    std::vector<Route> routes;
+    for (const LanePlan& lane : plan.lanes) {
+        if (lane.over == NavMedium::Air) continue;
+        // Those who come by boat walk up from the shore.
+        const bool overLand = lane.over == NavMedium::Land;
+        Route route{.width = lane.width, .worn = overLand};
+        for (int to = overLand ? 1 : 2; to <= 2; ++to) {
+            const float length = Distance(lane.path[to - 1], lane.path[to]);
+            for (float along = overLand ? 0 : kRouteStep; along < length - kRouteStep / 2; along += kRouteStep) {
+                route.points.push_back(OnGround(lane.path[to - 1]) + LegDirection(lane, to) * along);
+            }
+        }
+        route.points.push_back(OnGround(lane.path[2]));
+        routes.push_back(std::move(route));
+    }
+    return routes;
+}
+
+std::vector<Clearing> BattleClearings(const BattlePlan& plan) {
+    std::vector<Clearing> clearings{{OnGround(plan.squad), kSquadRadius + kRankGap}};
+    for (const Vec2 at : plan.enemySpecials) clearings.push_back({OnGround(at), kSquadRadius + kRankGap});
+    for (const std::vector<GroupPlan>* groups : {&plan.groups, &plan.targets}) {
+        for (const GroupPlan& group : *groups) {
+            const float radius = RadiusOf(group.unit) + kRankGap;
+            for (const Vec3 place : GroupPlaces(group)) clearings.push_back({Flat(place), radius});
+        }
+    }
+    if (plan.mission == Enums::MissionType::Escape) {
+        for (const LanePlan& lane : plan.lanes) clearings.push_back({LandingPad(lane), kLandingPadRadius});
+    }
+    return clearings;
+}
+
+}  // namespace Content
