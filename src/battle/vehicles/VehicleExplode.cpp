@@ -1,5 +1,8 @@
 #include "battle/vehicles/VehicleExplode.h"
 
+#include <vector>
+
+#include "battle/props/Shockwave.h"
 #include "battle/units/SoldierBase.h"
 #include "battle/units/SoldierEvents.h"
 #include "battle/vehicles/ModelHandler.h"
@@ -7,9 +10,7 @@
 #include "core/events/BattleEvents.h"
 #include "core/utilities/SoundGroupUtility.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/physics/Destruction.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Collider.h"
 
 namespace Soldiers::Vehicles {
 
@@ -42,28 +43,23 @@ Routine VehicleExplode::Explode() {
     if (_modelHandler) _modelHandler->SwitchModels(ModelHandler::kWreckLevel);
     co_await kBlastDelay;
 
-    const Vec3 center = Owner().Position() + centerOffset;
-    const auto caught = Physics::OverlapSphere(center, explosionRadius);
-    for (const Collider* collider : caught) Damage(*collider);
-    for (const Collider* collider : caught) Push(*collider, center);
+    const Props::Shockwave blast{Owner().Position() + centerOffset, explosionForce, explosionRadius, upwardForce};
+    const std::vector<Collider*> caught = blast.Overlap();
+    for (const Collider* collider : caught) {
+        SoldierBase* unit = SoldierBase::Of(collider->Owner());
+        if (unit && !unit->IsInvulnerable) blast.Strike(unit->SoldierEvents(), Owner(), damage, Tags::kRedSoldier);
+    }
+
+    Props::Shockwave blastWithin = blast;
+    blastWithin.force *= kWreckForceFactor;
+    for (const Collider* collider : caught) {
+        const bool ownPart = _deformedModel && collider->Owner().IsWithin(*_deformedModel);
+        if (Rigidbody* body = Props::LooseBodyOf(*collider)) (ownPart ? blastWithin : blast).Push(*body);
+    }
 
     if (explosionEffects) explosionEffects->Play();
     Utilities::SoundGroupUtility::Play(soundEffect);
     Events::BattleEvents::SlowTimeScaleVehicle();
-}
-
-void VehicleExplode::Damage(const Collider& collider) {
-    SoldierBase* unit = SoldierBase::Of(collider.Owner());
-    if (!unit || unit->IsInvulnerable) return;
-    unit->SoldierEvents().Impact(Owner(), explosionForce, explosionRadius, upwardForce);
-    unit->SoldierEvents().Hit(damage, Tags::kRedSoldier);
-}
-
-void VehicleExplode::Push(const Collider& collider, Vec3 center) const {
-    Rigidbody* body = collider.Body();
-    if (!body || collider.Owner().Get<Fragment>()) return;
-    const bool ownPart = _deformedModel && collider.Owner().IsWithin(*_deformedModel);
-    body->AddExplosionForce(explosionForce * (ownPart ? kWreckForceFactor : 1), center, explosionRadius, upwardForce);
 }
 
 }  // namespace Soldiers::Vehicles

@@ -1,14 +1,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "battle/vehicles/ModelSwitchComponents.h"
 #include "engine/scene/Component.h"
-
-namespace Engine {
-class Collider;
-}
 
 namespace Soldiers {
 class SoldierEvents;
@@ -41,8 +36,6 @@ private:
 
     void SetDefaultModel(const ModelSwitchComponents& components) { _defaultModel = components.model; }
     Engine::Routine Explode();
-    void Damage(const Engine::Collider& collider);
-    void Push(const Engine::Collider& collider, Engine::Vec3 center) const;
 
     Engine::Ref<Engine::Object> _defaultModel;
     Engine::Ref<Engine::Object> _deformedModel;
