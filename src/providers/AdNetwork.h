@@ -22,7 +22,7 @@ public:
         Engine::Event<> onLoaded;
         Engine::Event<const AdError&> onLoadFailed;
         Engine::Event<> onClicked;
-        Engine::Event<> onScreenPresented;  // a click has opened a page over the game
+        Engine::Event<> onScreenPresented;  // a click has opened a page
         Engine::Event<> onScreenDismissed;
         Engine::Event<> onLeftApplication;
     } banner;

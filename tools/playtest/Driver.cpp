@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/ScreenReader.h"
 #include "platform/Offscreen.h"
+#include "providers/local/LocalProviders.h"
 
 namespace Playtest {
 
@@ -145,7 +146,8 @@ void Driver::ForgetLog() {
 // --- Developers' ways in
 
 bool Driver::Service(std::string_view name, std::string_view value) {
-    return Fail(Format("there is no service \"{0}\" that takes \"{1}\"", name, value));
+    return Providers::Script(name, value) ||
+           Fail(Format("there is no service \"{0}\" that takes \"{1}\"", name, value));
 }
 
 bool Driver::OpenScene(const std::string& name) {

@@ -16,6 +16,11 @@ bool LocalAdNetwork::Stock::LoadIsDue() {
     return true;
 }
 
+void LocalAdNetwork::HideBanner() {
+    _bannerWanted = false;
+    if (std::exchange(_bannerPageOpen, false)) banner.onScreenDismissed.Raise();
+}
+
 void LocalAdNetwork::ShowInterstitial() {
     if (const auto error = ShowError(_interstitial)) return interstitial.onShowFailed.Raise(*error);
     _interstitial.loaded = false;
@@ -35,8 +40,8 @@ void LocalAdNetwork::ShowRewardedVideo(std::string_view placement) {
 }
 
 void LocalAdNetwork::ClickBanner() {
-    if (!IsBannerVisible() || _card != Card::None) return;
-    _card = Card::BannerPage;
+    _bannerPageOpen = !_bannerPageOpen;
+    if (!_bannerPageOpen) return banner.onScreenDismissed.Raise();
     banner.onClicked.Raise();
     banner.onScreenPresented.Raise();
 }
@@ -51,7 +56,6 @@ void LocalAdNetwork::CloseCard() {
     switch (std::exchange(_card, Card::None)) {
         case Card::Interstitial: return interstitial.onClosed.Raise();
         case Card::Rewarded: return rewarded.onClosed.Raise();
-        case Card::BannerPage: return banner.onScreenDismissed.Raise();
         case Card::None: return;
     }
 }

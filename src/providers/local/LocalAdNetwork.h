@@ -16,7 +16,7 @@ public:
     static constexpr float kRetrySeconds = 2;
     static constexpr float kRewardSeconds = 3;
 
-    enum class Card { None, Interstitial, Rewarded, BannerPage };
+    enum class Card { None, Interstitial, Rewarded };
 
     struct Faults {
         bool noFill = false;       // loads fail, and what had been loaded expires
@@ -29,7 +29,7 @@ public:
 
     void LoadBanner() override { _banner.Load(); }
     void DisplayBanner() override { _bannerWanted = true; }
-    void HideBanner() override { _bannerWanted = false; }
+    void HideBanner() override;
 
     bool IsInterstitialReady() const override { return _interstitial.loaded; }
     void LoadInterstitial() override { _interstitial.Load(); }
@@ -42,10 +42,11 @@ public:
     // --- For the screens that show the ads
 
     bool IsBannerVisible() const { return _bannerWanted && _banner.loaded; }
+    bool IsBannerPageOpen() const { return _bannerPageOpen; }
     Card OpenCard() const { return _card; }
     float SecondsUntilReward() const { return _secondsUntilReward; }  // 0 once it is earned, and on other cards
 
-    void ClickBanner();  // opens its tip as a card
+    void ClickBanner();  // turns it over, to a page in its own place: a slip of the thumb must not cover the battle
     void ClickCard();
     void CloseCard();
 
@@ -72,6 +73,7 @@ private:
     Stock _video;
     bool _retriesLoads = false;
     bool _bannerWanted = false;
+    bool _bannerPageOpen = false;
     Card _card = Card::None;
     std::string _placement;
     float _secondsUntilReward = 0;

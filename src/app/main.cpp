@@ -1,0 +1,59 @@
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "app/Game.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "platform/Rumble.h"
+#include "platform/audio/OpenAlDevice.h"
+#include "platform/window/FramePacer.h"
+#include "platform/window/Window.h"
+
+namespace {
+
+constexpr const char* kTitle = "Ridgewatch";
+
+#ifdef RIDGEWATCH_DEBUG_BUILD
+constexpr bool kDebugBuild = true;
+#else
+constexpr bool kDebugBuild = false;
+#endif
+
+}  // namespace
+
+int main() {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // so that a log sent to a file is whole even after a kill
+
+    Platform::Window window(kTitle, {.space = "MachineGun", .rightButton = "Missile"});
+    if (!window.Error().empty()) {
+        std::fprintf(stderr, "%s\n", window.Error().c_str());
+        return EXIT_FAILURE;
+    }
+    const auto speakers = Platform::OpenAlDevice::OpenDefault();
+    Platform::Rumble rumble;
+
+    App::Game game(
+        {.dataFolder = Platform::UserDataFolder(kTitle), .seed = std::random_device()(), .debugBuild = kDebugBuild});
+    Engine::Audio::SetDevice(speakers.get());
+    Engine::Audio::SetMuted(!speakers);
+    Engine::Haptics::SetDevice(&rumble);
+    if (!speakers) Engine::Log::Info("There is no sound device, so the game runs silent");
+    game.Start();
+
+    Platform::FramePacer pacer;
+    while (!window.IsClosed()) {
+        const float step = pacer.WaitForFrame();
+        window.HandleEvents();
+        if (window.IsOutOfSight()) {
+            if (speakers) speakers->SetSuspended(true);
+            while (window.IsOutOfSight() && !window.IsClosed()) window.HandleEvents();
+            if (speakers) speakers->SetSuspended(false);
+            pacer.Restart();
+        }
+        game.Frame(step);
+        rumble.Step(step);
+        window.Draw();
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,48 @@
+#include "ui/endlevel/GoldCounterUI.h"
+
+#include <limits>
+
+#include "core/events/CurrencyEvents.h"
+#include "core/managers/CurrencyManager.h"
+#include "engine/tween/Tween.h"
+
+namespace UI {
+
+using namespace Engine;
+
+void GoldCounterUI::OnCreate() {
+    _originalLocalPos = Owner().LocalPosition();
+    OnLoad(Managers::CurrencyManager::Instance()->TotalGold());
+}
+
+void GoldCounterUI::OnEnable() {
+    Listen(Events::CurrencyEvents::onLoadGold, &GoldCounterUI::OnLoad);
+    Listen(Events::CurrencyEvents::onSpendGold, &GoldCounterUI::OnSpend);
+    Listen(Events::CurrencyEvents::onAddGold, &GoldCounterUI::OnAdd);
+}
+
+void GoldCounterUI::OnLoad(int total) {
+    _totalGold = total;
+    UpdateText();
+}
+
+// Stops where the balance does.
+void GoldCounterUI::ChangeTotal(long long change) {
+    OnLoad(static_cast<int>(std::clamp<long long>(_totalGold + change, 0, std::numeric_limits<int>::max())));
+}
+
+void GoldCounterUI::UpdateText() {
+    goldCounterText->text = std::to_string(_totalGold);
+    Tweens::Kill(*goldIcon);
+    goldIcon->SetLocalScale(kOne);
+    Tweens::PunchScale(*goldIcon, Vec3(0.15f), 0.5f, 5, 0.5f);
+}
+
+void GoldCounterUI::Shake() {
+    if (!shakeOnNotEnoughGold) return;
+    Tweens::Kill(*goldIcon);
+    goldIcon->SetLocalPosition(_originalLocalPos);
+    Tweens::ShakePosition(*goldIcon, {.strength = {shakeForce, shakeForce, 0}}, shakeTween);
+}
+
+}  // namespace UI
