@@ -1,6 +1,7 @@
 #include "content/scenes/CoreScenes.h"
 
 #include "content/Content.h"
+#include "content/scenes/ServiceScenes.h"
 #include "core/data/DataManager.h"
 #include "core/level/LevelManager.h"
 #include "core/level/SceneController.h"
@@ -29,7 +30,10 @@ Manager& AddManager(Object& root) {
     return root.AddChild(SimpleTypeName(typeid(Manager))).template Add<Manager>();
 }
 
-void BuildStartupScene(Object& root) { root.AddChild("SceneLoader").Add<Utilities::SceneLoader>(); }
+void BuildStartupScene(Object& root) {
+    root.AddChild("SceneLoader").Add<Utilities::SceneLoader>();
+    AddStartupServices(root);
+}
 
 void BuildCoreScene(Object& root) {
     using namespace Managers;
@@ -47,6 +51,7 @@ void BuildCoreScene(Object& root) {
         LoadAsset<Settings::DeveloperSettings>(Settings::DeveloperSettings::kPath);
     AddManager<GameManager>(root);
     AddManager<Level::LevelManager>(root).Owner().Add<Level::Controllers::SceneController>();
+    AddCoreServices(root);
 }
 
 }  // namespace
@@ -54,6 +59,7 @@ void BuildCoreScene(Object& root) {
 void RegisterCoreScenes() {
     World::RegisterScene(kStartupScene, BuildStartupScene);
     World::RegisterScene("Core", BuildCoreScene);
+    RegisterServicesTestScene();
 }
 
 }  // namespace Content

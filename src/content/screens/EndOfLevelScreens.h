@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/screens/LevelScreens.h"
+
+namespace Content {
+
+// The reward, the troop unlock, the special-mission offer, the fail screen and the weapon trial, with the gold counter
+// on top of them and of whatever was added before.
+void AddEndOfLevelScreens(const LevelCanvas& canvas);
+
+}  // namespace Content
