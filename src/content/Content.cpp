@@ -1,12 +1,23 @@
 #include "content/Content.h"
 
+#include "content/effects/Effects.h"
 #include "content/models/Gallery.h"
+#include "content/projectiles/ProjectileTemplates.h"
+#include "content/props/PropTemplates.h"
 #include "content/terrain/Terrain.h"
 #include "content/units/InfantryTemplates.h"
+#include "core/Tags.h"
+#include "engine/physics/Physics.h"
 
 namespace Content {
 
 void RegisterAll() {
+    // The water reaches under all the land, and only what falls into it should splash.
+    Engine::Physics::IgnoreCollisions(Layers::kWater, {Layers::kGround, Layers::kScenery});
+
+    RegisterEffects();
+    RegisterProjectiles();
+    RegisterProps();
     RegisterInfantry();
     RegisterEnvironments();
     Models::RegisterGalleries();
