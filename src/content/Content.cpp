@@ -6,6 +6,7 @@
 #include "content/props/PropTemplates.h"
 #include "content/terrain/Terrain.h"
 #include "content/units/InfantryTemplates.h"
+#include "content/units/VehicleTemplates.h"
 #include "core/Tags.h"
 #include "engine/physics/Physics.h"
 
@@ -19,6 +20,7 @@ void RegisterAll() {
     RegisterProjectiles();
     RegisterProps();
     RegisterInfantry();
+    RegisterVehicles();
     RegisterEnvironments();
     Models::RegisterGalleries();
 }

@@ -1,7 +1,6 @@
 #include "content/units/VehicleMotion.h"
 
 #include "engine/navigation/NavAgent.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 
@@ -13,8 +12,7 @@ namespace {
 
 constexpr float kRotorSpeed = 1100;  // degrees a second
 constexpr float kRotorRunDown = 3;   // seconds
-constexpr float kWreckBurnTime = 5;  // seconds
-constexpr float kWreckRestTime = 2;  // seconds, in which the last smoke drifts off
+constexpr float kWreckRestTime = 8;  // seconds, by which its fire has burnt out
 constexpr float kWreckFadeTime = 1.5f;
 
 }  // namespace
@@ -40,8 +38,6 @@ void RunningGear::OnUpdate() {
 }
 
 Routine Wreckage::ClearAway() {
-    co_await Seconds(kWreckBurnTime);
-    for (ParticleSystem* fire : Owner().GetAllInChildren<ParticleSystem>()) fire->Stop();
     co_await Seconds(kWreckRestTime);
     for (Renderer* part : Owner().GetAllInChildren<Renderer>()) {
         Tweens::To(*part, part->material.color.a, 0, {kWreckFadeTime, Ease::Linear});

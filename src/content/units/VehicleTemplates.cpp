@@ -1,0 +1,331 @@
+#include "content/units/VehicleTemplates.h"
+
+#include <array>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "battle/ai/Detectors.h"
+#include "battle/ai/SoldierBehaviours.h"
+#include "battle/ai/SoldierShoot.h"
+#include "battle/health/SoldierHealth.h"
+#include "battle/spawning/EscapeHelicopter.h"
+#include "battle/units/AnimationHandler.h"
+#include "battle/units/SoldierGroundCheck.h"
+#include "battle/vehicles/Drone.h"
+#include "battle/vehicles/ModelHandler.h"
+#include "battle/vehicles/RedMilitaryTruck.h"
+#include "battle/vehicles/RedTroopSupport.h"
+#include "battle/vehicles/VehicleExplode.h"
+#include "battle/vehicles/VehiclePassengers.h"
+#include "battle/vehicles/WeakSpot.h"
+#include "content/effects/Effects.h"
+#include "content/terrain/Terrain.h"
+#include "content/units/UnitMarkers.h"
+#include "content/units/VehicleMotion.h"
+#include "core/settings/SoldierStats.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/SoundEmitter.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
+#include "engine/tween/Tween.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Soldiers;
+using namespace Soldiers::Vehicles;
+
+namespace {
+
+using Models::VehicleKind;
+
+// How a vehicle takes part in the battle.
+enum class VehicleRole {
+    Gun,      // stops to fire, and parks to shell the whole field
+    Carrier,  // fires on the move, parks and unloads
+    Truck,    // unarmed; parks and unloads
+    Crewed,   // its passengers do the firing
+    Hunter,   // stops to fire, and never parks
+};
+
+// What is not in its stats asset, "vehicles/<name>".
+struct VehicleRecipe {
+    const char* name;
+    VehicleKind model;
+    VehicleRole role;
+    const char* engineSound;
+    float radius;  // metres that it claims in traffic
+    NavMedium medium = NavMedium::Land;
+    float altitude = 0;
+    bool shieldsPassengers = false;
+    int blastDamage = 500;  // enough for any passenger, who would otherwise be left standing in the air
+    float blastRadius = 4.5f;
+};
+
+constexpr std::array kVehicleRecipes{
+    VehicleRecipe{"Tank", VehicleKind::Tank, VehicleRole::Gun, "TankEngine", 2.1f},
+    VehicleRecipe{"Transport", VehicleKind::Transport, VehicleRole::Carrier, "TankEngine", 2.1f, NavMedium::Land, 0,
+                  true},
+    VehicleRecipe{"Truck", VehicleKind::Truck, VehicleRole::Truck, "TruckEngine", 2.1f},
+    VehicleRecipe{"GunCar", VehicleKind::GunCar, VehicleRole::Crewed, "TruckEngine", 1.8f, NavMedium::Land, 0, false,
+                  500, 3},
+    VehicleRecipe{"Boat", VehicleKind::Boat, VehicleRole::Carrier, "BoatEngine", 2.1f, NavMedium::Water, kWaterLevel,
+                  true},
+    VehicleRecipe{"Helicopter", VehicleKind::Helicopter, VehicleRole::Carrier, "Rotor", 2.8f, NavMedium::Air, 5, true},
+    VehicleRecipe{"Drone", VehicleKind::Drone, VehicleRole::Hunter, "DroneBuzz", 1.7f, NavMedium::Air, 4.5f, false, 10,
+                  2},
+};
+
+constexpr std::array<Vec2, Models::kVehicleVariantCount> kVariantLevels{
+    {{1, 1}, {2, 3}, {4, std::numeric_limits<float>::max()}}};
+
+constexpr float kVehicleAcceleration = 6;  // metres a second squared
+constexpr float kVehicleTurnRate = 110;    // degrees a second
+constexpr float kWeakSpotRadius = 0.9f;
+constexpr float kVehicleBlastForce = 330;
+constexpr float kWreckHullMass = 8;  // kilograms, toy-like: the blast makes the hull hop and the pieces fly
+constexpr float kWreckPieceMass = 2;
+constexpr float kJumpOffDistance = 1.8f;  // metres beyond the exit
+constexpr float kDroneBobHeight = 0.6f;
+constexpr Duration kHoverBeforeLanding = Seconds(2.2f);
+constexpr float kLandingTime = 2;  // seconds
+
+const std::shared_ptr<const AnimatorGraph>& StopToFireGraph() {
+    static const auto graph = std::make_shared<const AnimatorGraph>(
+        std::vector<AnimatorState>{{.name = "Drive", .hook = MakeHook<SoldierBehaviours::VehicleMoveBehaviour>},
+                                   {.name = "Shoot", .hook = MakeHook<SoldierBehaviours::ShootBehaviour>}},
+        std::vector<AnimatorTransition>{{.from = "Drive", .to = "Shoot", .ifTrue = {AnimationHandler::kShootAnim}},
+                                        {.from = "Shoot", .to = "Drive", .ifFalse = {AnimationHandler::kShootAnim}}});
+    return graph;
+}
+
+SoldierBase& AddVehicleUnit(Object& root, const VehicleRecipe& recipe) {
+    SoldierVehicles* vehicle = nullptr;
+    switch (recipe.role) {
+        case VehicleRole::Truck: return root.Add<RedMilitaryTruck>();
+        case VehicleRole::Gun: vehicle = &root.Add<AttackVehicles>(); break;
+        case VehicleRole::Carrier: vehicle = &root.Add<TransportVehicles>(); break;
+        case VehicleRole::Crewed: vehicle = &root.Add<AttackPassengerVehicles>(); break;
+        case VehicleRole::Hunter: {
+            auto& drone = root.Add<Drone>();
+            drone.vertical = kDroneBobHeight;
+            drone.verticalMovement = {0.9f, Ease::InOutSine};
+            vehicle = &drone;
+        }
+    }
+    vehicle->showShotFeedback = recipe.medium != NavMedium::Land;
+    if (recipe.medium == NavMedium::Water) vehicle->vehicleType = SoldierVehicles::VehicleType::Water;
+    if (recipe.medium == NavMedium::Air) vehicle->vehicleType = SoldierVehicles::VehicleType::Air;
+    return *vehicle;
+}
+
+void AddDrive(Object& root, const VehicleRecipe& recipe) {
+    auto& agent = root.Add<NavAgent>();
+    agent.radius = recipe.radius;
+    agent.medium = recipe.medium;
+    agent.altitude = recipe.altitude;
+    agent.acceleration = kVehicleAcceleration;
+    agent.angularSpeed = kVehicleTurnRate;
+    if (recipe.medium == NavMedium::Land) {
+        auto& footing = root.Add<SoldierGroundCheck>();
+        footing.layers = Layers::kGround;
+        footing.radius = 1;
+    }
+
+    auto& engine = root.Add<SoundEmitter>(recipe.engineSound, true);
+    engine.Bind(root.Get<SoldierEvents>()->onDie, &SoundEmitter::Stop);
+}
+
+Object& AddLooseBody(Object& wreck, const Models::Part& part, float mass) {
+    Object& body = Models::AddPart(wreck, part);
+    body.Add<BoxCollider>(part.size, part.center);
+    body.Add<Rigidbody>().mass = mass;
+    return body;
+}
+
+void AddWreck(Object& holder, const Models::Vehicle& model) {
+    Object& wreck = holder.AddChild("Wreck");
+    wreck.SetActive(false);
+    wreck.Add<ModelComponents>().switchComponents = false;
+    wreck.Add<Wreckage>();
+    AddEffect(AddLooseBody(wreck, model.wreck, kWreckHullMass), Effect::WreckFire, model.center).playOnEnable = true;
+    for (const Models::Part& piece : model.wreckPieces) AddLooseBody(wreck, piece, kWreckPieceMass);
+}
+
+void AddHeadLight(Object& mount, NavMedium medium) {
+    mount.SetLocalEulerAngles({medium == NavMedium::Air ? 42 : 12, 0, 0});
+    auto& light = mount.Add<Light>();
+    light.type = LightType::Spot;
+    light.color = Color::Hex(0xFFEDB8);
+    light.intensity = 2.2f;
+    light.range = 20;
+    light.spotAngle = 60;
+}
+
+void AddVariant(Object& holder, const VehicleRecipe& recipe, std::size_t index) {
+    const Models::VehicleBody& body = Models::GetVehicle(recipe.model).variants[index];
+    Object& look = holder.AddChild("Variant");
+    const Models::VehicleObjects parts = Models::AddVehicle(look, body);
+    look.Add<RunningGear>(body, parts);
+    AddHeadLight(*parts.headLight, recipe.medium);
+
+    auto& variant = look.Add<ModelComponents>();
+    variant.minMaxLevel = kVariantLevels[index];
+    if (!parts.turret) return;
+    variant.components.rotatingPart = parts.turret;
+    variant.components.firePoint = parts.muzzle;
+    variant.components.muzzleFlash =
+        AddEffect(*parts.muzzle, recipe.role == VehicleRole::Gun ? Effect::CannonFlash : Effect::MuzzleFlash);
+}
+
+// It works the first variant's turret until the vehicle's level picks one.
+void AddTurretGun(Object& root, const ModelSwitchComponents& parts) {
+    auto& gun = root.Add<Base::SoldierShoot>();
+    gun.rotateWhole = false;
+    gun.faceEnemyAngleOffset = 0;
+    gun.targetOffset = kUp;
+    gun.rotatingPart = parts.rotatingPart;
+    gun.firePoint = parts.firePoint;
+    gun.muzzleFlash = parts.muzzleFlash;
+
+    Object& reach = root.AddChild("Reach");
+    reach.Add<SensorSphere>().tags = {Tags::kBlueSoldier, Tags::kBarricade};
+    reach.Add<Base::EnemyDetector>();
+}
+
+void AddLooks(Object& root, const VehicleRecipe& recipe) {
+    Object& holder = root.AddChild("Model");
+    holder.Add<ModelHandler>();
+    AddWreck(holder, Models::GetVehicle(recipe.model));
+    for (std::size_t i = 0; i < kVariantLevels.size(); ++i) AddVariant(holder, recipe, i);
+
+    const ModelSwitchComponents& parts = holder.Children()[1]->Get<ModelComponents>()->components;
+    if (parts.rotatingPart) AddTurretGun(root, parts);
+    if (recipe.role != VehicleRole::Carrier && recipe.role != VehicleRole::Truck) {
+        holder.Add<Animator>().graph = StopToFireGraph();
+        holder.Add<AnimationHandler>();
+    }
+}
+
+Object& AddHitBox(Object& root, const Models::Vehicle& model) {
+    Object& hitBox = root.AddChild("HitCollision");
+    hitBox.tag = Tags::kRedSoldier;
+    hitBox.Add<BoxCollider>(model.size, model.center).SetTrigger(true);
+    auto& obstacle = hitBox.Add<NavObstacle>();
+    obstacle.size = {model.size.x, model.size.z};
+    obstacle.SetEnabled(false);
+
+    Object& weakSpot = root.AddChild("WeakSpot", model.weakSpot);
+    weakSpot.Add<SphereCollider>(kWeakSpotRadius).SetTrigger(true);
+    weakSpot.Add<WeakSpot>();
+    return hitBox;
+}
+
+void AddBlast(Object& root, const VehicleRecipe& recipe) {
+    const bool small = recipe.role == VehicleRole::Hunter;
+    auto& blast = root.Add<VehicleExplode>();
+    blast.damage = recipe.blastDamage;
+    blast.explosionRadius = recipe.blastRadius;
+    blast.explosionForce = kVehicleBlastForce;
+    blast.upwardForce = 2;
+    blast.centerOffset = kUp * Models::GetVehicle(recipe.model).center.y;
+    blast.explosionEffects =
+        AddEffect(root, small ? Effect::SmallExplosion : Effect::VehicleExplosion, blast.centerOffset);
+    blast.soundEffect = small ? "ExplosionSmall" : "VehicleExplosion";
+}
+
+// They leave over the nearer end, or sideways from an aircraft, and land on the ground.
+void AddPassengers(Object& root, const VehicleRecipe& recipe) {
+    const Models::Vehicle& model = Models::GetVehicle(recipe.model);
+    Object& holder = root.AddChild("Passengers");
+    const Template rider = Templates::Get(recipe.role == VehicleRole::Crewed ? "RedCrew" : "RedPassenger");
+    for (const Vec3 seat : model.seats) {
+        Instantiate(rider, &holder, [seat](Object& passenger) { passenger.SetLocalPosition(seat); });
+    }
+
+    const bool byTheStern = model.exit.z < 0;
+    Vec3 landing = model.exit + kRight * (kJumpOffDistance / 2);
+    if (recipe.medium == NavMedium::Water) landing.z = model.size.z / 2 + kJumpOffDistance;
+    if (byTheStern) landing.z -= kJumpOffDistance;
+    landing.y = -recipe.altitude;
+
+    constexpr Vec3 kMirror{-1, 1, 1};
+    auto& passengers = holder.Add<VehiclePassengers>();
+    passengers.invulnerablePassengers = recipe.shieldsPassengers;
+    passengers.rotateBackwards = byTheStern;
+    passengers.runDuration = recipe.medium == NavMedium::Air ? 0.3f : 0.6f;
+    passengers.jumpDuration = recipe.medium == NavMedium::Land ? 0.5f : 0.8f;
+    passengers.delayBetweenSoldier = 0.6f;
+    passengers.jumpPos = root.AddChild("JumpLeft", model.exit * kMirror);
+    passengers.landPos = root.AddChild("LandLeft", landing * kMirror);
+    passengers.jumpPos2 = root.AddChild("JumpRight", model.exit);
+    passengers.landPos2 = root.AddChild("LandRight", landing);
+}
+
+// An unloaded carrier no longer counts as an enemy, so it must not look or act like one.
+void AbandonOnceUnloaded(SoldierBase& carrier, float altitude) {
+    const auto shutDown = [&root = carrier.Owner()] {
+        root.Get<SoundEmitter>()->Stop();
+        for (RunningGear* gear : root.GetAllInChildren<RunningGear>()) gear->CutEngine();
+    };
+    carrier.Bind(carrier.Owner().Get<SoldierEvents>()->onVehicleUnloadPointReach, [&carrier, altitude, shutDown] {
+        Object& root = carrier.Owner();
+        if (auto* gun = root.Get<Base::SoldierShoot>()) gun->SetEnabled(false);
+        if (altitude <= 0) return shutDown();
+        const TweenTiming descent{kLandingTime, kHoverBeforeLanding.seconds, Ease::InOutSine};
+        const Tween landing = Tweens::Move(root, Flat(root.Position()), descent).OnComplete(shutDown);
+        carrier.Bind(carrier.SoldierEvents().onDie, [landing] { landing.Kill(); });
+    });
+}
+
+void BuildVehicle(Object& root, const VehicleRecipe& recipe) {
+    const Models::Vehicle& model = Models::GetVehicle(recipe.model);
+    root.tag = Tags::kRedSoldier;
+    root.Add<SoldierEvents>();
+    root.Add<SoldierHealth>();
+    SoldierBase& unit = AddVehicleUnit(root, recipe);
+    unit.stats = LoadAsset<Settings::SoldierStats>(std::string("vehicles/") + recipe.name);
+    auto& support = root.Add<RedTroopSupport>();
+    support.troopLevelSettings = LoadAsset<DevSettings::RedTroopLevelSettings>("DevSettings/RedTroopLevelSettings");
+    support.vehicleLevel = 1;
+
+    AddLooks(root, recipe);
+    AddDrive(root, recipe);
+    unit.hitCollision = AddHitBox(root, model);
+    AddHealthBar(root, {.height = model.center.y + model.size.y / 2 + 1.6f, .width = 2.6f, .showsLevel = true});
+    AddBlast(root, recipe);
+    // Last, so that a search for the vehicle's own parts does not find a passenger's first.
+    if (!model.seats.empty()) AddPassengers(root, recipe);
+    if (recipe.role == VehicleRole::Carrier || recipe.role == VehicleRole::Truck)
+        AbandonOnceUnloaded(unit, recipe.altitude);
+}
+
+void BuildLandingPad(Object& pad) {
+    Object& craft = pad.AddChild("EscapeHelicopter");
+    craft.SetLocalEulerAngles({0, 90, 0});
+    const Models::VehicleBody& body = Models::RescueHelicopter();
+    craft.Add<RunningGear>(body, Models::AddVehicle(craft, body));
+    craft.Add<SoundEmitter>("Rotor", true);
+
+    auto& helicopter = craft.Add<Spawner::EscapeHelicopter>();
+    helicopter.entryPoint = craft.AddChild("EntryPoint", Models::kRescueDoor);
+    helicopter.midPoint = craft.AddChild("MidPoint", Models::kRescueCabin);
+    helicopter.upPositionY = 9;
+    helicopter.goUp = {1.8f, 0.2f, Ease::InOutSine};
+    helicopter.flyPositionX = 70;
+    helicopter.flyAway = {5, Ease::InSine};
+}
+
+}  // namespace
+
+void RegisterVehicles() {
+    for (const VehicleRecipe& recipe : kVehicleRecipes) {
+        Templates::Register(recipe.name, [&recipe](Object& root) { BuildVehicle(root, recipe); });
+    }
+    Templates::Register(kLandingPad, BuildLandingPad);
+}
+
+}  // namespace Content

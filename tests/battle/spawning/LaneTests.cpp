@@ -1,0 +1,90 @@
+#include "battle/spawning/StaticSoldiers.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/scene/World.h"
+#include "support/LaneTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Events;
+using testing::ElementsAre;
+using testing::FloatNear;
+
+using Lanes = LaneTest;
+
+TEST_F(Lanes, BatchesAreReleasedInOrderOnTheGameClock) {
+    std::vector<float> times;
+    std::vector<std::size_t> groups;
+    Hear(UIEvents::onSpawnIndicator, [&](const Units& group) { groups.push_back(group.size()); });
+    BeginWaves(R"(["wait 1, 2 RedTutorial, wait 2, 0 Zombie, wait 1, RedTutorial x2"])");
+    const double start = Time::Now();
+    Hear(BattleEvents::onSoldierSpawnEvent, [&] { times.push_back(static_cast<float>(Time::Now() - start)); });
+    game.Wait(1.2f);
+    Time::SetScale(0);
+    game.Wait(5);
+    Time::SetScale(1);
+    game.Wait(5);
+
+    EXPECT_THAT(times, ElementsAre(FloatNear(1, 0.05f), FloatNear(1.5f, 0.05f), FloatNear(5, 0.1f)));
+    EXPECT_THAT(groups, ElementsAre(2, 1));
+    EXPECT_EQ(Enemies()[2]->EffectiveSpeed(), 2 * Enemies()[0]->EffectiveSpeed());
+}
+
+TEST_F(Lanes, SpecialEnemiesJoinEachInfantryBatchOfTheLanesThatAllowThem) {
+    ReachLevel(kLevelWithSpecials);
+    std::vector<std::size_t> groups;
+    Hear(UIEvents::onSpawnIndicator, [&](const Units& group) { groups.push_back(group.size()); });
+    Begin(std::string(kReserves) + R"(, "lanes": [
+        {"path": [[-20, 50], [-20, 10]], "waves": ["RedRegular, 0 RedRegular, Drone, 2 RedRegular"]},
+        {"path": [[20, 50], [20, 10]], "specials": false, "waves": ["wait 8, 3 RedRegular"]}])");
+    game.Wait(9);
+    EXPECT_THAT(groups, ElementsAre(5, 1, 6, 3));
+    EXPECT_TRUE(game.Logged("Special Red Count: 3"));
+    EXPECT_TRUE(game.Logged("Hard Level Red Count: 1"));
+}
+
+TEST_F(Lanes, AUnitTakesItsOwnLanesBendRestAndEndAndIgnoresThoseOfAnother) {
+    Begin(std::string(kReserves) + R"(, "lanes": [
+        {"path": [[0, 50], [-20, 30], [0, 10]], "rests": [{"at": 0.25, "seconds": 4}], "waves": ["RedRegular"]},
+        {"path": [[0, 70], [0, 44], [0, 20]], "width": 40, "rests": [{"at": 0.7, "seconds": 50}], "waves": [""]}])");
+    ASSERT_PLAYS(WaitForEnemies(1));
+    Unit& unit = *Enemies().front();
+    game.Wait(0.5f);
+    float standing = 0;
+    float farthestLeft = 0;
+    ASSERT_PLAYS(game.WaitUntil([&] {
+        if (unit.Agent().Velocity() == kZero) standing += Time::Delta();
+        farthestLeft = std::min(farthestLeft, unit.Owner().Position().x);
+        return unit.EndPathPointPassed();
+    }));
+    EXPECT_NEAR(standing, 4, 0.2f);
+    EXPECT_LT(farthestLeft, -15);
+    EXPECT_LT(Distance(unit.Owner().Position(), Vec3(0, 0, 10)), 5);
+}
+
+TEST_F(Lanes, OnlyTheOldestLivingEnemyDrawsTheAutomaticLock) {
+    std::vector<Unit*> locks;
+    Hear(UIEvents::onTapEnemy, [&](Unit* unit) { locks.push_back(unit); });
+    BeginWaves(R"(["2 RedRegular, wait 1, RedRegular, wait 3, RedRegular"])");
+    game.Wait(4.5f);
+    Unit* first = Enemies().front().Get();
+    KillAll(Enemies());
+    game.Wait(3);
+    EXPECT_THAT(locks, ElementsAre(first, Enemies().front().Get()));
+}
+
+TEST_F(Lanes, TheTutorialEndsOnceWithItsLastTarget) {
+    Note(LevelEvents::onTutorialEnded, "ended ");
+    BeginWaves(R"(["RedRegular"])",
+               std::string(kReserves) + R"(, "targets": [{"unit": "RedTutorial", "count": 2, "at": [20, 20]}])");
+    Kill(*Allies().front());
+    Kill(*Enemies().front());
+    EXPECT_EQ(story, "");
+    Kill(*Enemies().front());
+    World::Find<Soldiers::Tutorial::StaticSoldiers>()->StartActualWave();
+    EXPECT_EQ(story, "ended ");
+}
+
+}  // namespace
+}  // namespace Testing
