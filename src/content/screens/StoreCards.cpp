@@ -1,0 +1,169 @@
+#include "content/screens/StoreCards.h"
+
+#include <array>
+
+#include "engine/assets/EnumNames.h"
+#include "engine/audio/SoundEmitter.h"
+#include "ui/store/StoreUICrosshair.h"
+#include "ui/store/StoreUITroop.h"
+
+namespace Content::StoreCards {
+
+using namespace Engine;
+using namespace Widgets;
+using namespace UI::Store;
+using Enums::PlayerWeaponType;
+
+namespace {
+
+constexpr float kCardMargin = 30;
+constexpr float kCardPadding = 18;
+constexpr Vec2 kActionSize{250, kTouchSize + 6};
+constexpr float kActionColumn = kActionSize.x + 2 * kCardPadding + 6;  // the card's right-hand part
+constexpr Color kWell = Color::Hex(0x8FB4F5);                          // behind a picture
+constexpr Color kMeadow = Color::Hex(0x86B865);
+
+struct StatLook {
+    const char* icon;
+    Color color;
+};
+
+constexpr std::array<StatLook, 3> kMachineGunStats{{{"skull", kRed}, {"ammo", kGold}, {"flame", kOrange}}};
+constexpr std::array<StatLook, 3> kMissileStats{{{"skull", kRed}, {"blast", kGold}, {"clock", Color::Hex(0x5CD6FF)}}};
+
+// Gives the card's face.
+Object& ShapeCard(Object& card, float height, Color color = kSlate) {
+    Put(card, {kTopLeft, kTopRight, {kCardMargin, -height}, {-kCardMargin, 0}, kTop});
+    return AddPanel(card, "Card", Fill(), color, 40).Owner();
+}
+
+Object& AddWell(Object& face, float width, Color color) {
+    const Place left{kBottomLeft, kTopLeft, Vec2(kCardPadding), {kCardPadding + width, -kCardPadding}};
+    Image& well = AddShape(face, left, color, 24);
+    well.bottomTint = Color::Hex(0xA9B4E0);
+    AddShape(well.Owner(), Fill(), kInk.WithAlpha(0.55f), 24).ringWidth = 4;
+    return well.Owner();
+}
+
+Place ActionPlace() { return At(kMidRight, {-kActionColumn / 2, 4}, kActionSize); }
+
+ChunkyButton AddBuyButton(Object& face) { return AddButton(face, "Buy", ActionPlace(), kGreen, "0", "coin"); }
+
+ChunkyButton AddEquipButton(Object& face) {
+    ChunkyButton equip = AddButton(face, "Equip", ActionPlace(), kBlue, "EQUIP");
+    auto& sound = equip.object.Add<SoundEmitter>("Equip");
+    sound.Bind(equip.button.onClick, &SoundEmitter::Play);
+    return equip;
+}
+
+// A tick where the button was, and a golden rim around the card.
+Object& AddOwnedMarker(Object& face, std::string text) {
+    Object& marker = AddBox(face, "Owned");
+    AddShape(marker, Fill(), kGold, 34).ringWidth = 7;
+    Object& column = AddBox(marker, "Tick", ActionPlace());
+    AddIcon(column, "check", At(kCenter, {0, 28}, Vec2(92)));
+    AddLabel(column, std::move(text), Across(kCenter, -48, 50), 42, kGold);
+    return marker;
+}
+
+void BuildWeaponCard(Object& card, PlayerWeaponType type) {
+    constexpr float kWellWidth = 300;
+    Object& face = ShapeCard(card, 270);
+    auto& item = card.Add<StoreUIWeapons>();
+    Object& well = AddWell(face, kWellWidth, kWell);
+    item.iconImage = AddIcon(well, "", Fill(10));
+
+    Object& middle =
+        AddBox(face, "Details", Fill(kWellWidth + 2 * kCardPadding + 6, kCardPadding, kActionColumn, kCardPadding));
+    item.nameText = AddLabel(middle, "", {kTopLeft, kTopRight, {0, -64}, {-120, 0}}, 56, kWhite, TextAlign::Left);
+    item.currentLevelText = AddLabel(middle, "", At(kTopRight, {-60, -34}, {120, 50}), 38, kGold, TextAlign::Right);
+    item.statBars = AddStatBars(middle, Fill(0, 0, 0, 70), type, false);
+
+    const ChunkyButton buy = AddBuyButton(face);
+    const ChunkyButton equip = AddEquipButton(face);
+    item.buy = buy.object;
+    item.buyValueText = buy.label;
+    item.equip = equip.object;
+    item.equipped = AddOwnedMarker(face, "EQUIPPED");
+    item.Bind(buy.button.onClick, &StoreUIWeapons::OnClickBuy);
+    item.Bind(equip.button.onClick, &StoreUIWeapons::OnClickEquip);
+}
+
+void BuildTroopCard(Object& card, bool big) {
+    const float height = big ? 340 : 240;
+    const float wellWidth = height - 54;
+    Object& face = ShapeCard(card, height, big ? Color::Hex(0x6B4FC4) : kSlate);
+    auto& item = card.Add<StoreUITroop>();
+    Object& well = AddWell(face, wellWidth, big ? Color::Hex(0xFFD98A) : kWell);
+    item.iconImage = AddIcon(well, "", Fill(6));
+
+    Object& middle = AddBox(face, "Details", Fill(wellWidth + 2 * kCardPadding + 10, 0, kActionColumn, 0));
+    item.nameText = AddLabel(middle, "", Across(kCenter, 28, 76), big ? 68 : 60, kWhite, TextAlign::Left);
+    AddLabel(middle, big ? "Heavy support" : "Elite fighter", Across(kCenter, -38, 50), 38, big ? kGold : kMist,
+             TextAlign::Left);
+
+    const ChunkyButton buy = AddBuyButton(face);
+    item.buy = buy.object;
+    item.buyValueText = buy.label;
+    item.purchased = AddOwnedMarker(face, "HIRED");
+    item.Bind(buy.button.onClick, &StoreUITroop::OnClickBuy);
+}
+
+// The crosshair is shown as it will be seen, over a strip of battlefield.
+void BuildCrosshairCard(Object& card) {
+    constexpr Color kRoad = Color::Hex(0xCDB583);
+    constexpr Color kBush = Color::Hex(0x5E9A4B);
+    constexpr std::array<Vec3, 5> kBushes{
+        {{-250, 48, 70}, {-204, 62, 48}, {-140, -66, 40}, {228, -46, 76}, {170, 64, 44}}};
+    Object& face = ShapeCard(card, 270);
+    auto& item = card.Add<StoreUICrosshair>();
+    Object& well = AddWell(face, 690, kMeadow);
+    AddShape(well, {kBottom, kTop, {-62, 4}, {62, -4}}, kRoad.WithAlpha(0.75f));
+    for (const Vec3& bush : kBushes) AddShape(well, At(kCenter, Vec2(bush), Vec2(bush.z)), kBush, Image::kRound);
+    item.iconImage = AddIcon(well, "", At(kCenter, {}, Vec2(196)));
+
+    const ChunkyButton buy = AddBuyButton(face);
+    const ChunkyButton equip = AddEquipButton(face);
+    item.buy = buy.object;
+    item.buyValueText = buy.label;
+    item.unequipped = equip.object;
+    item.equipped = AddOwnedMarker(face, "EQUIPPED");
+    item.Bind(buy.button.onClick, &StoreUICrosshair::OnClickBuy);
+    item.Bind(equip.button.onClick, &StoreUICrosshair::OnClickEquip);
+}
+
+}  // namespace
+
+Template WeaponCard(PlayerWeaponType type) {
+    return {EnumName(type), [type](Object& card) { BuildWeaponCard(card, type); }};
+}
+
+Template TroopCard(bool big) {
+    return {"Troop", [big](Object& card) { BuildTroopCard(card, big); }};
+}
+
+Template CrosshairCard() { return {"Crosshair", BuildCrosshairCard}; }
+
+WeaponStatBars AddStatBars(Object& parent, const Place& place, PlayerWeaponType type, bool named) {
+    constexpr float kNameWidth = 180;
+    const auto& looks = type == PlayerWeaponType::MachineGun ? kMachineGunStats : kMissileStats;
+    Object& rows = AddBox(parent, "Stats", place);
+    const float pitch = RectOf(rows).Size().y / static_cast<float>(looks.size());
+    WeaponStatBars bars;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        Object& row = AddBox(rows, "Stat", Across(kTop, -pitch * (static_cast<float>(i) + 0.5f), pitch));
+        auto& bar = row.Add<StoreUIStatBar>();
+        const float indent = pitch + 6;
+        AddIcon(row, looks[i].icon, At(kMidLeft, {pitch / 2, 0}, Vec2(pitch - 4)));
+
+        // A card hides its bars' names but keeps them, for the panel above to copy.
+        bar.nameText = AddLabel(row, "", At(kMidLeft, {indent + kNameWidth / 2, 0}, {kNameWidth, pitch}), 38, kWhite,
+                                TextAlign::Left);
+        const Place track = Fill(indent + (named ? kNameWidth : 0), pitch * 0.2f, 0, pitch * 0.2f);
+        bar.fillImage = AddBar(row, "Bar", track, looks[i].color);
+        bars[i] = bar;
+    }
+    return bars;
+}
+
+}  // namespace Content::StoreCards

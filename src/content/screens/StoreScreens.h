@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace Content {
+
+// Adds the store, and the button that opens it before a level, to a parent that covers the screen.
+void BuildStore(Engine::Object& parent);
+
+}  // namespace Content

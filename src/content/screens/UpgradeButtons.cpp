@@ -1,0 +1,81 @@
+#include "content/screens/UpgradeButtons.h"
+
+#include "content/screens/Widgets.h"
+#include "engine/base/Format.h"
+#include "player/troops/SoldierSupport.h"
+#include "services/ads/RewardedAdsButton.h"
+#include "ui/weaponbuttons/WeaponButtonUpgradeUI.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Widgets;
+using UI::WeaponUI::ButtonType;
+using UI::WeaponUI::WeaponButtonUpgradeUI;
+
+namespace {
+
+struct UpgradeLook {
+    const char* name;  // its controls are "Upgrade<name>" and "Boost<name>"
+    const char* title;
+    Ads::RewardedAdsPlacement::Placement placement;
+};
+
+void AddBoostOffer(Object& card, const Place& place, const UpgradeLook& look, WeaponButtonUpgradeUI& upgrade) {
+    const ChunkyButton boost = AddAdButton(card, Format("Boost{0}", look.name), place, "");
+    boost.label.fontSize = 48;
+    boost.object.SetActive(false);
+    upgrade.boostLevelBtn = boost.button;
+    upgrade.boostLevelText = boost.label;
+
+    auto& offer = boost.object.Add<Ads::RewardedAdsButton>();
+    offer.placement = look.placement;
+    offer.secondaryGraphics = {{boost.icon, Sprite("video"), Sprite("video-off")}};
+    offer.RelayTo(upgrade);
+}
+
+WeaponButtonUpgradeUI& AddUpgradeButton(Object& box, const UpgradeLook& look) {
+    constexpr float kCardHeight = 330;
+    auto& upgrade = box.Add<WeaponButtonUpgradeUI>();
+    upgrade.buttonSFX = "Upgrade";
+    upgrade.upgradeDetailMoveUpValue = 70;
+    upgrade.upgradeDetailAnimation = {0.6f};
+
+    Object& card = AddPanel(box, "Card", Across(kBottom, kCardHeight / 2, kCardHeight), kBlue).Owner();
+    upgrade.iconImage = AddIcon(card, "", At(kTop, {38, -84}, {216, 150}));
+    Object& badge = AddShape(card, At(kTopLeft, {56, -62}, {88, 100}), kInk.WithAlpha(0.7f), 26).Owner();
+    upgrade.levelText = AddLabel(badge, "", Fill(8), 42, kGold);
+
+    // The buttons cover this, until there is nothing left to buy.
+    const Place action = Across(kBottom, 82, kTouchSize + 4, 10);
+    AddLabel(AddBox(card, "Finished", action), "Fully\nupgraded", Fill(12), 48);
+    const ChunkyButton buy = AddButton(card, Format("Upgrade{0}", look.name), action, kGreen, "", "coin");
+    upgrade.buyButton = buy.object;
+    upgrade.buyUpgradeButton = buy.button;
+    upgrade.amountText = buy.label;
+    upgrade.Bind(buy.button.onClick, &WeaponButtonUpgradeUI::OnUpgradeClicked);
+    AddBoostOffer(card, action, look, upgrade);
+
+    upgrade.header = AddHeader(box, look.title, At(kBottom, {0, kCardHeight + 42}, {270, 72}), kNavy);
+    upgrade.header->animate = false;
+
+    const Place above = At(kTop, {0, 70}, {320, 150});
+    upgrade.upgradeDetailText = AddLabel(box, "", above, 52, Color::Hex(0x9CFF7A));
+    upgrade.notEnoughFundsText = AddLabel(box, "Not enough\ngold!", above, 52, Color::Hex(0xFF7A6B));
+    return upgrade;
+}
+
+}  // namespace
+
+void BuildUpgradeButtons(const LevelCanvas& canvas) {
+    using Placement = Ads::RewardedAdsPlacement::Placement;
+    AddUpgradeButton(canvas.machineGunUpgrade, {"MachineGun", "GUN", Placement::UpgradeMachineGun});
+    AddUpgradeButton(canvas.missileUpgrade, {"Missile", "MISSILE", Placement::UpgradeMissile});
+
+    canvas.troopUpgrade.Add<Player::Weapons::SoldierSupport>();
+    auto& troops = AddUpgradeButton(canvas.troopUpgrade, {"Troops", "TROOPS", Placement::UpgradeSoldier});
+    troops.type = ButtonType::Soldier;
+    troops.iconImage->sprite = Sprite("troop-regular");
+}
+
+}  // namespace Content

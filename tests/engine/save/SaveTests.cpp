@@ -1,0 +1,176 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/TemporaryFolder.h"
+#include "engine/save/SaveStore.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+
+enum class Rank { Private, Sergeant };
+
+struct Career {
+    int wins = 0;
+    Rank rank = Rank::Private;
+    std::vector<int> medals;
+
+    void Describe(Fields& fields) {
+        fields("wins", wins, kNotNegative);
+        fields("rank", rank);
+        fields("medals", medals);
+    }
+    bool operator==(const Career&) const = default;
+};
+
+class SaveTest : public Testing::EngineTest {
+protected:
+    std::string PathOf(std::string_view file) const { return Format("{0}/{1}", folder.Path(), file); }
+
+    void Put(std::string_view file, std::string_view text) const { std::ofstream(PathOf(file)) << text; }
+
+    std::string Contents(std::string_view file) const {
+        std::ostringstream text;
+        text << std::ifstream(PathOf(file)).rdbuf();
+        return text.str();
+    }
+
+    SaveStore Open() const { return SaveStore(folder.Path()); }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(SaveTest, ValuesOutlastTheRunAndSoDoKeysThatItDoesNotKnow) {
+    Put("progress.json", R"({"FromNewerBuild": {"pets": ["cat"]}})");
+    const Career career{2'000'000'000, Rank::Sergeant, {3, 1}};
+    Open().Save("Career", career);
+    Open().Save("Flag", true);
+
+    EXPECT_EQ(Open().Load("Career", Career()), career);
+    EXPECT_TRUE(Open().Load("Flag", false));
+    EXPECT_EQ(Open().Load("Missing", 7), 7);
+    EXPECT_THAT(Contents("progress.json"), testing::HasSubstr("cat"));
+    EXPECT_THAT(log, testing::IsEmpty());
+}
+
+TEST_F(SaveTest, LoadingAndSavingAnUnchangedValueWriteNothing) {
+    SaveStore store = Open();
+    store.Load("Gold", 5);
+    EXPECT_FALSE(store.HasFile("progress.json"));
+    store.Save("Gold", 5);
+    store.Save("Gold", 5);
+    Open().Save("Gold", 5);
+    EXPECT_FALSE(store.HasFile("progress.backup.json"));
+}
+
+TEST_F(SaveTest, WhatIsOfTheWrongTypeReadsAsItsDefault) {
+    Put("progress.json", R"({"Gold": "lots", "Huge": 1e12, "Career": {"wins": -4, "rank": "Sergeant", "medals": 9}})");
+    const SaveStore store = Open();
+    EXPECT_EQ(store.Load("Gold", 7), 7);
+    EXPECT_EQ(store.Load("Huge", 7), 7);
+    EXPECT_EQ(store.Load("Gold", Career{.wins = 1}), Career{.wins = 1});
+    EXPECT_EQ(store.Load("Career", Career{.wins = 1}), (Career{1, Rank::Sergeant}));
+}
+
+TEST_F(SaveTest, AFileCutShortAtAnyByteOrGarbledIsSetAsideAndTheBackupUsed) {
+    Open().Save("Gold", 1);
+    Open().Save("Gold", 22);
+    const std::string whole = Contents("progress.json");
+    std::vector<std::string> damaged{"\x01\xFFgarbage", "[1, 2]", "{\"a\":" + std::string(100'000, '[')};
+    for (std::size_t length = 0; length < whole.size(); ++length) damaged.push_back(whole.substr(0, length));
+
+    int number = 0;
+    for (const std::string& text : damaged) {
+        Put("progress.json", text);
+        EXPECT_EQ(Open().Load("Gold", 0), 1);
+        EXPECT_EQ(Contents(Format("progress.damaged-{0}.json", ++number)), text);
+    }
+    EXPECT_EQ(Log::Count(LogLevel::Warning), number);
+    EXPECT_TRUE(Logged("starting from its backup"));
+}
+
+TEST_F(SaveTest, WithBothFilesDamagedItStartsFromTheDefaultsAndOverwritesNeither) {
+    Put("progress.json", "one");
+    Put("progress.backup.json", "two");
+    SaveStore store = Open();
+    EXPECT_EQ(store.Load("Gold", 5), 5);
+    EXPECT_TRUE(Logged("starting from the defaults"));
+    store.Save("Gold", 6);
+    store.Save("Gold", 7);
+    EXPECT_EQ(Contents("progress.damaged-1.json") + Contents("progress.damaged-2.json"), "onetwo");
+    EXPECT_EQ(Open().Load("Gold", 0), 7);
+}
+
+TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
+    for (int round = 0; round < 200; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SaveStore store = Open();
+            for (int count = store.Load("Count", 0) + 1;; ++count) {
+                store.Save("Count", count);
+                if (write(pipeEnds[1], &count, sizeof count) < 0) _exit(1);
+            }
+        }
+        close(pipeEnds[1]);
+        int confirmed = 0;
+        const bool began = read(pipeEnds[0], &confirmed, sizeof confirmed) > 0;
+        usleep(round * 7);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(pipeEnds[0], &confirmed, sizeof confirmed) > 0) {
+        }
+        close(pipeEnds[0]);
+        ASSERT_TRUE(began);
+        ASSERT_THAT(Open().Load("Count", 0), testing::AnyOf(confirmed, confirmed + 1));
+    }
+    EXPECT_THAT(log, testing::IsEmpty());
+}
+
+TEST_F(SaveTest, DyingBetweenTheTwoRenamesLeavesTheOldValue) {
+    Put("progress.backup.json", R"({"Gold": 1})");
+    Put("progress.json.tmp", R"({"Gold": 2})");
+    EXPECT_EQ(Open().Load("Gold", 0), 1);
+}
+
+// Permissions do not stop a superuser, so a file stands where the folder should be.
+TEST_F(SaveTest, AFolderThatCannotBeWrittenIsLoggedOnceAndTriedAgain) {
+    Put("blocked", "");
+    SaveStore store(PathOf("blocked"));
+    for (const int gold : {1, 2, 3}) store.Save("Gold", gold);
+    EXPECT_EQ(store.Load("Gold", 0), 3);
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("Progress cannot be saved")));
+
+    std::filesystem::remove(PathOf("blocked"));
+    store.Save("Gold", 3);
+    EXPECT_EQ(SaveStore(PathOf("blocked")).Load("Gold", 0), 3);
+}
+
+TEST_F(SaveTest, ADiskThatFillsUpInMidWriteKeepsTheLastGoodFile) {
+    SaveStore store = Open();
+    store.Save("Gold", 1);
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{8, roomy.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (const int gold : {2, 3}) store.Save("Gold", gold);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(store.Load("Gold", 0), 3);
+    EXPECT_EQ(Open().Load("Gold", 0), 1);
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("Progress cannot be saved")));
+}
+
+}  // namespace
