@@ -34,7 +34,7 @@ void BuildProps(Object& scene, const std::vector<PropPlan>& rows) {
 // The order is that of the first-frame steps: the battle announces its waves to screens that are ready for them.
 void BuildLevel(Object& scene, const LevelPlan& plan) {
     BuildGround(scene, plan);
-    BuildLevelScreens(scene);
+    BuildLevelScreens(scene, {plan.battle.squad.x, 0, plan.battle.squad.y});
     BuildBattle(scene, plan.battle);
     BuildProps(scene, plan.props);
     BuildPlayerRig(scene, {{plan.view.at.x, 0, plan.view.at.y}, plan.view.yaw});

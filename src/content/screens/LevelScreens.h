@@ -16,7 +16,7 @@ struct LevelCanvas {
     Engine::Object& troopUpgrade;
 };
 
-// Adds a level's event system and its whole canvas.
-void BuildLevelScreens(Engine::Object& sceneRoot);
+// Adds a level's event system and its whole canvas, and the squad's call for help above the place where it stands.
+void BuildLevelScreens(Engine::Object& sceneRoot, Engine::Vec3 squad = Engine::kZero);
 
 }  // namespace Content

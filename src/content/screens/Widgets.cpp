@@ -27,10 +27,11 @@ Image& PaintShape(Object& object, Color color, float cornerRadius) {
     return image;
 }
 
-void Animate(Object& object, std::function<Tween(Object&)> make) {
+TweenAnimation& Animate(Object& object, std::function<Tween(Object&)> make) {
     auto& animation = object.Add<TweenAnimation>();
     animation.make = std::move(make);
     animation.autoPlay = true;
+    return animation;
 }
 
 }  // namespace
@@ -120,11 +121,7 @@ Image& AddIcon(Object& parent, std::string sprite, const Place& place) {
 Image& AddBurst(Object& parent, const Place& place, Color color) {
     Image& burst = AddIcon(parent, "burst", place);
     burst.color = color;
-    Animate(burst.Owner(), [](Object& rays) {
-        return Tweens::LocalRotate(rays, {0, 0, -360}, {24, Ease::Linear}, RotateMode::LocalAxes)
-            .Loops(kForever)
-            .RealTime();
-    });
+    Spin(burst.Owner(), 24);
     return burst;
 }
 
@@ -146,17 +143,21 @@ Image& AddBar(Object& parent, std::string name, const Place& place, Color color)
     return fill;
 }
 
-UI::WeaponUI::WeaponHeaderUI& AddHeader(Object& parent, std::string text, const Place& place, Color color) {
+Object& AddBubble(Object& parent, const Place& place, Color color) {
     constexpr float kRadius = 26;
-    CanvasGroup& group = AddGroup(parent, "Header", place);
-    group.alpha = 0;
-    group.SetTakesInput(false);
-
-    Object& bubble = group.Owner();
+    Object& bubble = AddBox(parent, "Bubble", place);
     for (const auto& [inset, paint] : {std::pair(0.0f, kInk), std::pair(kOutline, color)}) {
         AddShape(bubble, At(kBottom, {0, 6}, Vec2(44 - 2 * inset)), paint, 6).Owner().SetLocalEulerAngles({0, 0, 45});
         AddShape(bubble, Fill(inset), paint, kRadius - inset);
     }
+    return bubble;
+}
+
+UI::WeaponUI::WeaponHeaderUI& AddHeader(Object& parent, std::string text, const Place& place, Color color) {
+    Object& bubble = AddBubble(parent, place, color);
+    auto& group = bubble.Add<CanvasGroup>();
+    group.alpha = 0;
+    group.SetTakesInput(false);
     AddLabel(bubble, std::move(text), Fill(20, 10, 20, 10), 46);
 
     auto& header = bubble.Add<UI::WeaponUI::WeaponHeaderUI>();
@@ -164,17 +165,24 @@ UI::WeaponUI::WeaponHeaderUI& AddHeader(Object& parent, std::string text, const 
     return header;
 }
 
-void Pulse(Object& object, float growth) {
-    Animate(object, [growth](Object& target) {
+TweenAnimation& Spin(Object& object, float secondsPerTurn) {
+    return Animate(object, [secondsPerTurn](Object& target) {
+        return Tweens::LocalRotate(target, {0, 0, -360}, {secondsPerTurn, Ease::Linear}, RotateMode::LocalAxes)
+            .Loops(kForever)
+            .RealTime();
+    });
+}
+
+TweenAnimation& Pulse(Object& object, float growth) {
+    return Animate(object, [growth](Object& target) {
         return Tweens::Scale(target, Vec3(1 + growth), {0.6f, Ease::InOutSine})
             .Loops(kForever, LoopType::Yoyo)
             .RealTime();
     });
 }
 
-Image& Dress(Control& control, Color color, float cornerRadius) {
+Image& Dress(Control& control, Object& object, Color color, float cornerRadius) {
     constexpr float kSink = 9;
-    Object& object = control.Owner();
     const float innerRadius = cornerRadius - kOutline;
     AddShape(object, Fill(0, -kSink, 0, kSink), kInk.WithAlpha(0.45f), cornerRadius);
 
@@ -198,7 +206,7 @@ ChunkyButton AddButton(Object& parent, std::string name, const Place& place, Col
     auto& click = button.Owner().Add<SoundEmitter>("Click");
     click.Bind(button.onClick, &SoundEmitter::Play);
 
-    Image& face = Dress(button, color, kButtonRadius);
+    Image& face = Dress(button, button.Owner(), color, kButtonRadius);
     const Vec2 room = RectOf(face.Owner()).Size();
     const float iconSize = std::min({room.y * 0.74f, room.x * (text.empty() ? 0.74f : 0.3f), 110.0f});
     Image* picture = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/text/Label.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -134,12 +135,16 @@ Engine::Label& AddLabel(Engine::Object& parent, std::string text, const Place& p
 // A dark track. Gives its fill, whose `fillAmount` starts at 1.
 Engine::Image& AddBar(Engine::Object& parent, std::string name, const Place& place, Engine::Color color);
 
-// A speech bubble that points down, hidden until it is shown.
+// An empty speech bubble that points down.
+Engine::Object& AddBubble(Engine::Object& parent, const Place& place, Engine::Color color);
+
+// One with a text, hidden until it is shown.
 UI::WeaponUI::WeaponHeaderUI& AddHeader(Engine::Object& parent, std::string text, const Place& place,
                                         Engine::Color color);
 
-// Makes the object swell and shrink for ever, in real time, to draw the eye.
-void Pulse(Engine::Object& object, float growth = 0.06f);
+// These go on for ever, in real time: swelling and shrinking to draw the eye, and turning clockwise.
+Engine::TweenAnimation& Pulse(Engine::Object& object, float growth = 0.06f);
+Engine::TweenAnimation& Spin(Engine::Object& object, float secondsPerTurn);
 
 // --- Controls. `name` is how tests and tools find a control.
 
@@ -151,9 +156,9 @@ struct ChunkyButton {
     Engine::Image* icon;
 };
 
-// Gives the control's object an outlined body with a lower lip, and returns the face. Tinting the face is enough to
+// Fills `object`, the control's own or one below it, with an outlined body with a lower lip, and returns the face. Tinting the face is enough to
 // recolour it.
-Engine::Image& Dress(Engine::Control& control, Engine::Color color, float cornerRadius);
+Engine::Image& Dress(Engine::Control& control, Engine::Object& object, Engine::Color color, float cornerRadius);
 
 // Clicks audibly. With an icon and no text the icon is in the middle, else on the left.
 ChunkyButton AddButton(Engine::Object& parent, std::string name, const Place& place, Engine::Color color,

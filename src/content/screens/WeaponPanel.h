@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace Content {
+
+struct UpgradeBoxes {
+    Engine::Object& machineGun;
+    Engine::Object& missile;
+    Engine::Object& troops;
+};
+
+// Adds all that the player fights with: the weapon slots and their fire buttons, the zoom controls, the enemy indicators
+// and the offer of special ammunition. Gives the empty boxes that take their place before the level starts.
+UpgradeBoxes AddWeaponPanel(Engine::Object& parent);
+
+}  // namespace Content
