@@ -1,8 +1,11 @@
 #include "content/screens/LevelScreens.h"
 
 #include "content/screens/BattleDisplay.h"
+#include "content/screens/EndOfLevelScreens.h"
 #include "content/screens/PauseScreens.h"
 #include "content/screens/StartScreens.h"
+#include "content/screens/StoreScreens.h"
+#include "content/screens/UpgradeButtons.h"
 #include "content/screens/WeaponPanel.h"
 #include "content/screens/Widgets.h"
 #include "engine/ui/EventSystem.h"
@@ -31,10 +34,10 @@ void BuildLevelScreens(Object& sceneRoot, Vec3 squad) {
     AddShotFeedback(canvas);
     AddPauseButton(canvas);
 
-    [[maybe_unused]] const LevelCanvas places{AddBox(canvas, "Screens"), upgrades.machineGun, upgrades.missile, upgrades.troops};
-    // SLOT store, upgrade buttons
-
-    // SLOT end-of-level screens, gold counter, weapon trial
+    const LevelCanvas places{AddBox(canvas, "Screens"), upgrades.machineGun, upgrades.missile, upgrades.troops};
+    BuildUpgradeButtons(places);
+    BuildStore(places.screens);
+    AddEndOfLevelScreens(places);
 
     AddPauseMenu(canvas);
     AddNoConnectionPopup(canvas);

@@ -12,7 +12,7 @@ namespace Engine {
 namespace {
 
 constexpr float kTexelsPerPixel = 1.25f;  // pictures are often shown somewhat above their own size
-constexpr int kShelfSlack = 24;           // texels by which a shelf may be taller than what goes on it
+constexpr int kShelfStep = 32;            // texels; shelves come in few heights, so that they fill up in any order
 
 struct SharedAtlas {
     std::shared_ptr<UiAtlas> atlas = std::make_shared<UiAtlas>();
@@ -32,20 +32,15 @@ float SvgLength(std::string_view svg, std::string_view name) {
 
 }  // namespace
 
-Vec2 Sprite::Size() const {
-    return *this ? UiAtlas::Shared()->SizeOf(*this) : Vec2();
-}
+Vec2 Sprite::Size() const { return *this ? UiAtlas::Shared()->SizeOf(*this) : Vec2(); }
 
-const std::shared_ptr<UiAtlas>& UiAtlas::Shared() {
-    return Facility<SharedAtlas>().atlas;
-}
+const std::shared_ptr<UiAtlas>& UiAtlas::Shared() { return Facility<SharedAtlas>().atlas; }
 
 std::optional<Rect> UiAtlas::Add(AtlasEntry entry) {
     const int width = Boxed(entry.width);
-    const int height = Boxed(entry.height);
+    const int height = (Boxed(entry.height) + kShelfStep - 1) / kShelfStep * kShelfStep;
     auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
-        return candidate.height >= height && candidate.height <= height + kShelfSlack &&
-               candidate.used + width <= kWidth;
+        return candidate.height == height && candidate.used + width <= kWidth;
     });
     if (shelf == _shelves.end()) {
         const int top = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;

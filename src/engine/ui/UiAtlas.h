@@ -27,7 +27,7 @@ struct AtlasEntry {
 class UiAtlas {
 public:
     static constexpr int kWidth = 4096;
-    static constexpr int kHeight = 2048;
+    static constexpr int kHeight = 3072;
     static constexpr int kLevels = 3;                   // of detail, each half the size of the one before
     static constexpr int kMargin = 1 << (kLevels - 1);  // clear texels around an entry, whose box is a multiple of this
 

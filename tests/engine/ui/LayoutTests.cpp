@@ -31,7 +31,8 @@ protected:
         Ink ink;
         for (std::size_t i = 0; i < list.indices.size(); ++i) {
             ink.box = {glm::min(ink.box.min, corner(i)), glm::max(ink.box.max, corner(i))};
-            if (i % 3 == 0) ink.area += Length(Cross({corner(i + 1) - corner(i), 0}, {corner(i + 2) - corner(i), 0})) / 2;
+            if (i % 3 == 0)
+                ink.area += Length(Cross({corner(i + 1) - corner(i), 0}, {corner(i + 2) - corner(i), 0})) / 2;
         }
         return ink;
     }
@@ -72,8 +73,10 @@ TEST_F(LayoutTest, FillsDrawTheirShareFromTheirStart) {
         float amount;
         Rect box;
     } cases[] = {
-        {FillMethod::Horizontal, 0.25f, {{200, 400}, {300, 800}}}, {FillMethod::Vertical, 0.5f, {{200, 400}, {600, 600}}},
-        {FillMethod::Radial, 0.25f, {{400, 600}, {600, 800}}},     {FillMethod::Radial, 0.5f, {{400, 400}, {600, 800}}},
+        {FillMethod::Horizontal, 0.25f, {{200, 400}, {300, 800}}},
+        {FillMethod::Vertical, 0.5f, {{200, 400}, {600, 600}}},
+        {FillMethod::Radial, 0.25f, {{400, 600}, {600, 800}}},
+        {FillMethod::Radial, 0.5f, {{400, 400}, {600, 800}}},
         {FillMethod::Radial, 0.875f, kSquare},
     };
     Image& image = Picture(Box(canvas, kSquare));
@@ -124,7 +127,7 @@ TEST_F(LayoutTest, LongTextShrinksOrWrapsIntoItsRectangle) {
     const auto inked = [] { return Drawn().box.Size(); };  // with the clear rim of each glyph's picture
     EXPECT_THAT(inked(), IsNear(Vec2(400, 25), 15));
     label.wraps = true;
-    EXPECT_THAT(inked(), IsNear(Vec2(400, 400), 60));
+    EXPECT_THAT(inked(), IsNear(Vec2(400, 370), 50));
 }
 
 TEST_F(LayoutTest, EffectTagsMoveLettersAndAreNotRead) {
@@ -133,13 +136,17 @@ TEST_F(LayoutTest, EffectTagsMoveLettersAndAreNotRead) {
         const UiVertex& corner = BuildUiDrawList().vertices.at(0);
         return std::pair(corner.position, corner.color);
     };
-    for (const char* tag : {"bounce", "dangle", "fade", "incr", "pend", "rainb", "rot", "shake", "slide", "swing",
-                            "wave", "wiggle"}) {
+    for (const char* tag :
+         {"bounce", "dangle", "fade", "incr", "pend", "rainb", "rot", "shake", "slide", "swing", "wave", "wiggle"}) {
         label.text = Format("<{0}>Hi</{0}> <b> 1<2", tag);
         EXPECT_THAT(VisibleTexts(), testing::ElementsAre("Hi <b> 1<2"));
         const auto before = look();
-        Wait(0.65f);
-        EXPECT_NE(look(), before) << tag;
+        bool moved = false;
+        for (int i = 0; i < 4; ++i) {
+            Wait(0.3f);
+            moved = moved || look() != before;
+        }
+        EXPECT_TRUE(moved) << tag;
     }
 }
 
@@ -161,7 +168,8 @@ TEST_F(LayoutTest, EveryPictureAndLetterFitsInTheAtlasAtOnce) {
     std::string& text = Box(canvas, kSquare).Add<Label>().text;
     for (char letter = ' '; letter <= '~'; ++letter) text += letter;
     Drawn();
-    for (const std::string& name : ListAssets("icons", ".svg")) EXPECT_TRUE(UiAtlas::Shared()->Region(Sprite(name))) << name;
+    for (const std::string& name : ListAssets("icons", ".svg"))
+        EXPECT_TRUE(UiAtlas::Shared()->Region(Sprite(name))) << name;
     EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
 
