@@ -4,6 +4,7 @@
 #include "content/models/Gallery.h"
 #include "content/projectiles/ProjectileTemplates.h"
 #include "content/props/PropTemplates.h"
+#include "content/scenes/CoreScenes.h"
 #include "content/terrain/Terrain.h"
 #include "content/units/InfantryTemplates.h"
 #include "content/units/VehicleTemplates.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     RegisterInfantry();
     RegisterVehicles();
     RegisterEnvironments();
+    RegisterCoreScenes();
     Models::RegisterGalleries();
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "content/scenes/ServiceScenes.h"
+#include "content/screens/DebugScreens.h"
 #include "core/data/DataManager.h"
 #include "core/level/LevelManager.h"
 #include "core/level/SceneController.h"
@@ -59,6 +60,7 @@ void BuildCoreScene(Object& root) {
 void RegisterCoreScenes() {
     World::RegisterScene(kStartupScene, BuildStartupScene);
     World::RegisterScene("Core", BuildCoreScene);
+    RegisterDeviceTestScene();
     RegisterServicesTestScene();
 }
 

@@ -131,11 +131,12 @@ void AddStoreBars(Object& safeArea, StoreUI& store) {
     constexpr float kCloseWidth = 190;
     constexpr float kTabPitch = 218;
 
+    // The gold counter of the level shows above the left half of the title bar.
     AddShape(safeArea, {kTopLeft, kTopRight, {0, -kStoreTitleHeight}, {0, kPastEdge}}, kStoreBars);
     AddShape(safeArea, Across(kTop, -kStoreTitleHeight, 8), kInk);
     Object& title = AddBox(safeArea, "TitleBar", Across(kTop, -kStoreTitleHeight / 2, kStoreTitleHeight));
-    AddIcon(title, "store", At(kMidLeft, {96, 0}, Vec2(116)));
-    AddLabel(title, "STORE", At(kMidLeft, {380, 0}, {420, 120}), 92, kWhite, TextAlign::Left);
+    AddIcon(title, "store", At(kMidRight, {-96, 0}, Vec2(116)));
+    AddLabel(title, "STORE", At(kMidRight, {-380, 0}, {420, 120}), 92, kWhite, TextAlign::Right);
 
     AddShape(safeArea, {kBottomLeft, kBottomRight, {0, -kPastEdge}, {0, kTabBarHeight}}, kStoreBars).raycastTarget =
         true;

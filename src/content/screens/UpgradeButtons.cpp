@@ -1,9 +1,8 @@
 #include "content/screens/UpgradeButtons.h"
 
-#include "content/screens/Widgets.h"
+#include "content/screens/Offers.h"
 #include "engine/base/Format.h"
 #include "player/troops/SoldierSupport.h"
-#include "services/ads/RewardedAdsButton.h"
 #include "ui/weaponbuttons/WeaponButtonUpgradeUI.h"
 
 namespace Content {
@@ -18,7 +17,7 @@ namespace {
 struct UpgradeLook {
     const char* name;  // its controls are "Upgrade<name>" and "Boost<name>"
     const char* title;
-    Ads::RewardedAdsPlacement::Placement placement;
+    Placement placement;
 };
 
 void AddBoostOffer(Object& card, const Place& place, const UpgradeLook& look, WeaponButtonUpgradeUI& upgrade) {
@@ -27,11 +26,7 @@ void AddBoostOffer(Object& card, const Place& place, const UpgradeLook& look, We
     boost.object.SetActive(false);
     upgrade.boostLevelBtn = boost.button;
     upgrade.boostLevelText = boost.label;
-
-    auto& offer = boost.object.Add<Ads::RewardedAdsButton>();
-    offer.placement = look.placement;
-    offer.secondaryGraphics = {{boost.icon, Sprite("video"), Sprite("video-off")}};
-    offer.RelayTo(upgrade);
+    MakeOffer(boost, look.placement).RelayTo(upgrade);
 }
 
 WeaponButtonUpgradeUI& AddUpgradeButton(Object& box, const UpgradeLook& look) {
@@ -68,7 +63,6 @@ WeaponButtonUpgradeUI& AddUpgradeButton(Object& box, const UpgradeLook& look) {
 }  // namespace
 
 void BuildUpgradeButtons(const LevelCanvas& canvas) {
-    using Placement = Ads::RewardedAdsPlacement::Placement;
     AddUpgradeButton(canvas.machineGunUpgrade, {"MachineGun", "GUN", Placement::UpgradeMachineGun});
     AddUpgradeButton(canvas.missileUpgrade, {"Missile", "MISSILE", Placement::UpgradeMissile});
 

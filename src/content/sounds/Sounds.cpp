@@ -48,6 +48,7 @@ void BuildSoundStage(Object& stage) {
     Cue(audio, UIEvents::onTapEnemy, "TargetLock");
     Cue(audio, UIEvents::onTapIndicator, "TargetLock");
     Cue(audio, CurrencyEvents::onSpendGold, "Purchase");
+    Cue(audio, CurrencyEvents::onNotEnoughGold, "Denied");
     for (Event<>* powerup : {&PowerupEvents::onSpawnLandMines, &PowerupEvents::onSpawnMissiles,
                              &PowerupEvents::onSwitchToSpecialAmmo, &PowerupEvents::onDualWeapon}) {
         Cue(audio, *powerup, "Powerup");

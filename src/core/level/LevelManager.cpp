@@ -24,9 +24,6 @@ using Events::UIEvents;
 
 namespace {
 
-// More than anyone will play, and small enough for the rewards' arithmetic to fit an int.
-constexpr int kMaxLevelCount = 100'000;
-
 template <class T>
 int CountOf(const std::vector<T>& list) {
     return static_cast<int>(list.size());

@@ -19,6 +19,7 @@ class SceneController;
 class LevelManager : public Utilities::Singleton<LevelManager> {
 public:
     static constexpr int kLevelsPerTheme = 6;
+    static constexpr int kMaxLevelCount = 100'000;  // beyond any player, and keeps the rewards' arithmetic in an int
 
     int LevelCount() const { return _levelCount; }  // counted from 1
     int LevelSceneIndex() const { return _levelSceneIndex; }

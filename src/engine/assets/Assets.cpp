@@ -87,6 +87,18 @@ std::vector<std::string> AssetLibrary::List(std::string_view folder, std::string
     return {names.begin(), names.end()};
 }
 
+std::vector<std::string> AssetLibrary::UnreadFiles() const {
+    std::set<std::string> files;
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator entry(_folder, error);
+    for (; !error && entry != end(entry); entry.increment(error)) {
+        if (entry->path().extension() == ".json") files.insert(entry->path().lexically_relative(_folder));
+    }
+    for (const auto& [file, text] : _provided) files.insert(file);
+    for (const auto& [path, loaded] : _loaded) files.erase(FileOfAsset(path));
+    return {files.begin(), files.end()};
+}
+
 void AssetLibrary::Report(AssetProblem problem) {
     Log::Error(Format("{0}: {1}{2}{3}", problem.file, problem.field, problem.field.empty() ? "" : " ", problem.text));
     _problems.push_back(std::move(problem));

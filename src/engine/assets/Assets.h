@@ -36,8 +36,19 @@ public:
     bool HasFile(std::string_view file) const;
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 
-    // Whether anything has asked for this asset, which tells a checker about files that nothing reads.
-    bool WasRequested(std::string_view path) const { return _loaded.contains(path); }
+    // For checkers: the assets of one kind that have been read, by path, and the files that nothing has asked for.
+    template <class T>
+    std::map<std::string, Asset<T>> Loaded() const {
+        std::map<std::string, Asset<T>> assets;
+        for (const auto& [path, entry] : _loaded) {
+            if (entry.asset && entry.type == typeid(T)) assets[path] = std::static_pointer_cast<const T>(entry.asset);
+        }
+        return assets;
+    }
+    std::vector<std::string> UnreadFiles() const;
+
+    // Notes and logs a problem.
+    void Report(AssetProblem problem);
     const std::vector<AssetProblem>& Problems() const { return _problems; }
 
 private:
@@ -47,7 +58,6 @@ private:
     };
 
     std::shared_ptr<const void> Read(const std::string& file, Reader read);
-    void Report(AssetProblem problem);
 
     std::string _folder;
     std::map<std::string, std::string, std::less<>> _provided;  // by file

@@ -1,0 +1,199 @@
+#include "check-content/CrossChecks.h"
+
+#include <algorithm>
+
+#include "battle/spawning/RedTroopSpawnHandler.h"
+#include "battle/units/BlueSoldier.h"
+#include "core/level/LevelManager.h"
+#include "core/settings/DeveloperSettings.h"
+#include "core/settings/PowerupSettings.h"
+#include "core/settings/RedTroopLevelSettings.h"
+#include "core/settings/TroopSettings.h"
+#include "core/settings/TroopStoreSettings.h"
+#include "core/settings/WeaponSettings.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/SoundEmitter.h"
+#include "engine/audio/SoundRecipe.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Image.h"
+#include "player/projectiles/Projectiles.h"
+
+namespace Tools {
+
+using namespace Engine;
+using namespace Settings;
+using Enums::MissionType;
+
+namespace {
+
+// Reports the faults of one asset.
+struct Inspection {
+    std::string_view path;
+
+    void Require(bool condition, std::string field, std::string problem) const {
+        if (!condition) Assets().Report({Format("{0}.json", path), std::move(field), std::move(problem)});
+    }
+};
+
+bool IsSound(const std::string& group) {
+    return group.empty() || std::ranges::any_of(Assets().Loaded<SoundBank>(), [&](const auto& bank) {
+               return std::ranges::count(bank.second->sounds, group, &SoundRecipe::name) > 0;
+           });
+}
+
+template <class T>
+bool Holds(const Template& source) {
+    return source && source.Prototype().Get<T>();
+}
+
+void CheckCampaign(const Inspection& file, const LevelSettings& levels) {
+    constexpr std::size_t kLevelsPerTheme = Managers::Level::LevelManager::kLevelsPerTheme;
+    for (std::size_t i = 0; i < levels.levelThemes.size(); ++i) {
+        file.Require(levels.levelThemes[i].levels.size() == kLevelsPerTheme, Format("levelThemes[{0}].levels", i),
+                     Format("must name {0} levels", kLevelsPerTheme));
+    }
+    file.Require(!levels.environments.empty(), "environments", "is empty");
+    file.Require(!levels.specialMissions7.empty(), "specialMissions7", "is empty");
+    file.Require(!levels.specialMissionsNightOnly.empty(), "specialMissionsNightOnly", "is empty");
+}
+
+void CheckGun(const Inspection& file, const WeaponStats& gun) {
+    file.Require(IsSound(gun.soundEffects.shootSound), "soundEffects.shootSound", "names no sound");
+    file.Require(IsSound(gun.soundEffects.hitSound), "soundEffects.hitSound", "names no sound");
+    for (const auto& [field, shot] :
+         {std::pair("blueBulletPrefab", gun.blueBulletPrefab), std::pair("redBulletPrefab", gun.redBulletPrefab),
+          std::pair("specialAmmoPrefab", gun.specialAmmoPrefab)}) {
+        file.Require(!shot || Holds<Weapons::Projectiles>(shot), field, "is not a projectile");
+    }
+    file.Require(gun.blueBulletPrefab || gun.redBulletPrefab, "blueBulletPrefab", "or redBulletPrefab must be given");
+}
+
+// The upgrade button shows the steps as they are written, so each upgrade must really give them.
+void CheckPlayerWeapon(const Inspection& file, const Asset<WeaponStats>& stats, Enums::PlayerWeaponType type) {
+    const bool isMachineGun = type == Enums::PlayerWeaponType::MachineGun;
+    file.Require(!stats->tag.empty(), "tag", "is missing");
+    file.Require(static_cast<bool>(stats->icon), "icon", "is missing");
+    file.Require(static_cast<bool>(stats->blueBulletPrefab), "blueBulletPrefab", "is missing");
+    file.Require(static_cast<bool>(stats->specialAmmoPrefab), "specialAmmoPrefab", "is missing");
+    file.Require((stats->fillType == Enums::ButtonFillType::Overheat) == isMachineGun, "fillType",
+                 "does not suit its slot");
+    file.Require(stats->soundEffects.shootPitchMinMax.x > 0, "soundEffects.shootPitchMinMax", "must be above 0");
+
+    const Player::Weapons::WeaponUpgrade& step = stats->upgrade;
+    const BulletInfo& base = stats->blueBulletInfo;
+    const int upgrades = stats->maxLevel - stats->initialLevel;
+    file.Require(upgrades >= 0, "maxLevel", "is below initialLevel");
+    if (step.damage) {
+        file.Require(step.damagePerUpgrade >= 1, "upgrade.damagePerUpgrade", "must be at least 1");
+        file.Require(base.Damage + upgrades * step.damagePerUpgrade <= base.DamageLimit, "blueBulletInfo.DamageLimit",
+                     "is reached before the last upgrade");
+    }
+    if (step.fireRate) {
+        file.Require(step.fireRatePerUpgrade >= 1, "upgrade.fireRatePerUpgrade", "must be at least 1");
+        file.Require(base.FireRate - 1 + static_cast<float>(upgrades) * step.fireRatePerUpgrade <= base.FireRateLimit,
+                     "blueBulletInfo.FireRateLimit", "is reached before the last upgrade");
+    }
+}
+
+void CheckCatalogue(const Inspection& file, const WeaponSettings& catalogue) {
+    for (const auto& [path, stats] : Assets().Loaded<WeaponStats>()) {
+        if (std::ranges::count(catalogue.machineGuns, stats) > 0)
+            CheckPlayerWeapon({path}, stats, Enums::PlayerWeaponType::MachineGun);
+        if (std::ranges::count(catalogue.missiles, stats) > 0)
+            CheckPlayerWeapon({path}, stats, Enums::PlayerWeaponType::Missile);
+    }
+    const StoreStatLimit& guns = catalogue.storeStatLimitsMG;
+    const StoreStatLimit& launchers = catalogue.storeStatLimitMissile;
+    file.Require(std::min({guns.damageLimit, guns.fireRateLimit, guns.overheatTimeLimit}) > 0, "storeStatLimitsMG",
+                 "needs a limit for damage, fire rate and overheat time");
+    file.Require(std::min({launchers.damageLimit, launchers.radiusLimit, launchers.cooldownLimit}) > 0,
+                 "storeStatLimitMissile", "needs a limit for damage, radius and cool-down");
+}
+
+void CheckTexts(const Inspection& file, const DeveloperSettings& texts) {
+    file.Require(!texts.middleWaveText.empty(), "middleWaveText", "is empty");
+}
+
+void CheckRoster(const Inspection& file, const TroopSettings& roster) {
+    file.Require(!roster.troopList.empty(), "troopList", "is empty");
+    file.Require(!roster.specialEnemyTroops.empty(), "specialEnemyTroops", "is empty");
+    for (std::size_t i = 0; i < roster.troopList.size(); ++i) {
+        file.Require(Holds<Soldiers::BlueSoldier>(roster.troopList[i].blueSoldierPrefab),
+                     Format("troopList[{0}].blueSoldierPrefab", i), "is not an ally");
+    }
+    for (std::size_t i = 0; i < roster.unlockableSoldiers.size(); ++i) {
+        file.Require(std::ranges::all_of(roster.unlockableSoldiers[i].blue, Holds<Soldiers::BlueSoldier>),
+                     Format("unlockableSoldiers[{0}].blue", i), "names a unit that is not an ally");
+    }
+}
+
+void CheckStoreTroops(const Inspection& file, const TroopStoreSettings& store) {
+    for (std::size_t i = 0; i < store.exclusiveTroops.size(); ++i) {
+        file.Require(Holds<Soldiers::BlueSoldier>(store.exclusiveTroops[i].prefab),
+                     Format("exclusiveTroops[{0}].prefab", i), "is not an ally");
+    }
+}
+
+// A vehicle that draws no level, or level 0, would take the field as its own wreck.
+void CheckEnemyLevels(const Inspection& file, const DevSettings::RedTroopLevelSettings& table) {
+    std::vector<DevSettings::TroopLevel> rows = table.troopLevels;
+    std::ranges::sort(rows, {}, [](const DevSettings::TroopLevel& row) { return row.levelRange.min; });
+    int coveredTo = 0;
+    for (const DevSettings::TroopLevel& row : rows) {
+        if (row.levelRange.min - 1 <= coveredTo && row.randomTroopLevel.min > 0)
+            coveredTo = std::max(coveredTo, row.levelRange.max);
+    }
+    file.Require(coveredTo >= Managers::Level::LevelManager::kMaxLevelCount, "troopLevels",
+                 Format("gives no troop level of 1 or more after level {0}", coveredTo));
+}
+
+template <class T>
+void CheckEach(void (*check)(const Inspection&, const T&)) {
+    for (const auto& [path, asset] : Assets().Loaded<T>()) check({path}, *asset);
+}
+
+}  // namespace
+
+void CheckNamesIn(const Object& root) {
+    for (const Image* image : root.GetAllInChildren<Image>(true)) {
+        if (image->sprite && !Assets().HasFile(image->sprite.File()))
+            Log::Error(Format("there is no picture \"{0}\"", image->sprite.Name()));
+    }
+    for (const SoundEmitter* emitter : root.GetAllInChildren<SoundEmitter>(true)) {
+        if (!IsSound(emitter->group)) Log::Error(Format("there is no sound \"{0}\"", emitter->group));
+    }
+}
+
+void CheckMissionOf(const std::string& scene) {
+    const Asset<LevelSettings> levels = LoadAsset<LevelSettings>(LevelSettings::kPath);
+    if (!levels) return;
+    const auto* battle = Soldiers::Spawner::RedTroopSpawnHandler::Instance();
+    const auto expect = [&](const char* field, MissionType type) {
+        Inspection{LevelSettings::kPath}.Require(
+            battle && battle->missionType == type, field,
+            Format("names \"{0}\", which is not a battle of the kind {1}", scene, EnumName(type)));
+    };
+    if (levels->tutorial == scene) expect("tutorial", MissionType::Defense);
+    for (const LevelTheme& theme : levels->levelThemes) {
+        if (std::ranges::count(theme.levels, scene) > 0) expect("levelThemes", MissionType::Defense);
+    }
+    for (const SpecialMission& special : levels->specialMissions7) {
+        if (special.mission == scene) expect("specialMissions7", special.missionType);
+    }
+    for (const SpecialMission& special : levels->specialMissionsNightOnly) {
+        if (special.mission == scene) expect("specialMissionsNightOnly", special.missionType);
+    }
+}
+
+void CheckSettings() {
+    LoadAsset<PowerupSettings>(PowerupSettings::kPath);  // the lanes would ask for it only in battle
+    CheckEach(CheckCampaign);
+    CheckEach(CheckTexts);
+    CheckEach(CheckGun);
+    CheckEach(CheckCatalogue);
+    CheckEach(CheckRoster);
+    CheckEach(CheckStoreTroops);
+    CheckEach(CheckEnemyLevels);
+}
+
+}  // namespace Tools
