@@ -4,7 +4,9 @@
 #include "content/models/Gallery.h"
 #include "content/projectiles/ProjectileTemplates.h"
 #include "content/props/PropTemplates.h"
+#include "content/rig/Rig.h"
 #include "content/scenes/CoreScenes.h"
+#include "content/scenes/LevelScenes.h"
 #include "content/terrain/Terrain.h"
 #include "content/units/InfantryTemplates.h"
 #include "content/units/VehicleTemplates.h"
@@ -22,6 +24,8 @@ void RegisterAll() {
     RegisterProps();
     RegisterInfantry();
     RegisterVehicles();
+    RegisterRig();
+    RegisterLevels();
     RegisterEnvironments();
     RegisterCoreScenes();
     Models::RegisterGalleries();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/events/LevelEvents.h"
 #include "engine/base/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ScreenReader.h"
@@ -25,6 +27,7 @@ bool AnyHolds(std::span<const std::string> lines, std::string_view text) {
 
 Driver::Driver(Options options) : _options(std::move(options)) {
     if (_options.dataFolder.empty()) _options.dataFolder = _temporaryFolder.emplace().Path();
+    _levelStarted = Events::LevelEvents::onLevelStarted.Connect([this] { _battleStart = Time::Now(Clock::Real); });
     Launch();
 }
 
@@ -52,6 +55,10 @@ bool Driver::Fail(std::string reason) {
     _failure = std::move(reason);
     return false;
 }
+
+float Driver::BattleSeconds() const { return static_cast<float>(Time::Now(Clock::Real) - _battleStart); }
+
+std::uint64_t Driver::BotSeed() const { return ~(_options.seed << 32) + static_cast<std::uint64_t>(Time::Frame()); }
 
 // --- Time
 

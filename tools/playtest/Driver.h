@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "engine/base/Event.h"
 #include "engine/base/TemporaryFolder.h"
 #include "engine/math/Math.h"
 
@@ -76,6 +77,10 @@ public:
     std::optional<Engine::DrawStats> Shot(const std::string& file);
     void Resize(Engine::Vec2 pictureSize);
 
+    // Real time since the level was started; and a seed for a bot, the same whenever the run so far was the same.
+    float BattleSeconds() const;
+    std::uint64_t BotSeed() const;
+
     const Options& Settings() const { return _options; }
     const std::string& Failure() const { return _failure; }
     bool Fail(std::string reason);
@@ -91,6 +96,8 @@ private:
     std::vector<std::string> _log;
     std::size_t _firstUnreadLine = 0;
     std::string _failure;
+    double _battleStart = 0;
+    Engine::Connection _levelStarted;
     std::unique_ptr<App::Game> _game;
     std::unique_ptr<Platform::Offscreen> _offscreen;
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "playtest/Driver.h"
 #include "playtest/GameState.h"
+#include "playtest/bots/Bot.h"
 
 namespace Playtest {
 
@@ -96,6 +97,24 @@ Outcome Type(Driver& driver, Words& words) {
     return true;
 }
 
+Outcome Play(Driver& driver, Words& words) {
+    std::string name;
+    const auto kind = words.Read(name) ? FindBotKind(name) : std::nullopt;
+    if (!kind) return {};
+    Bot bot(*kind, driver);
+    bot.onResult = [](const LevelResult& result) { std::cout << "result " << result.Json() << std::endl; };
+
+    if (float seconds = 0; words.Read(seconds)) {
+        bot.PlayFor(seconds);
+        return true;
+    }
+    std::string goal;
+    words.Read(goal);
+    if (int level = 0; goal == "level" && words.Read(level)) return bot.PlayToLevel(level);
+    if (goal == "once") return bot.FinishLevel();
+    return {};
+}
+
 Outcome Service(Driver& driver, Words& words) {
     std::string name;
     if (!words.Read(name)) return {};
@@ -147,6 +166,7 @@ const std::map<std::string, Command> kCommands{
     {"move", {Move, "FINGER X Y"}},
     {"up", {Up, "FINGER"}},
     {"type", {Type, "TEXT"}},
+    {"bot", {Play, "good|casual|idle|monkey SECONDS | level N | once"}},
     {"service", {Service, "NAME VALUE"}},
     {"scene", {Scene, "NAME"}},
     {"gizmos", {ShowGizmos, "on | off | OBJECT"}},

@@ -1,6 +1,7 @@
 #include "content/rig/Rig.h"
 
 #include "battle/spawning/RedTroopSpawnHandler.h"
+#include "content/projectiles/ProjectileTemplates.h"
 #include "content/rig/Intro.h"
 #include "core/Tags.h"
 #include "engine/assets/Assets.h"
@@ -9,6 +10,7 @@
 #include "engine/input/PinchToScale.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Template.h"
+#include "player/projectiles/BulletSpawner.h"
 #include "player/rig/CameraSteadier.h"
 #include "player/rig/EnemyCamera.h"
 #include "player/rig/PlayerBulletSpawnerPositioner.h"
@@ -89,6 +91,13 @@ void AddPinchZoom(Object& rig, const Asset<PlayerControllerSettings>& settings) 
     pinch.pinchScale = scale;
 }
 
+Object& AddGun(Object& rig, std::string name) {
+    Object& gun = rig.AddChild(std::move(name));
+    gun.Add<Weapons::BulletSpawner>().hitLayer = kAimLayers;
+    AddMuzzleFlashes(gun);
+    return gun;
+}
+
 void BuildEnemyCamera(Object& rig) {
     const auto* battle = RedTroopSpawnHandler::Instance();
     AddRig(rig, Player::EnemyCamera::kIdlePriority, battle && battle->missionType == Enums::MissionType::Night);
@@ -109,7 +118,9 @@ void BuildPlayerRig(Object& scene, const Viewpoint& viewpoint) {
     auto& main = AddRig(rig, kPlayerPriority, battle.missionType == Enums::MissionType::Night);
     AddPinchZoom(rig, main.settings);
 
-    // GUNS
+    auto& guns = *rig.Get<PlayerBulletSpawnerPositioner>();
+    guns.bulletSpawner = AddGun(rig, "BulletSpawner");
+    guns.bulletSpawner_2nd = AddGun(rig, "SecondBulletSpawner");
 
     if (main.settings) BuildIntro(scene, viewpoint, main, battle.AlliesMarch());
 }
