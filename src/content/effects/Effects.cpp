@@ -120,21 +120,6 @@ Emitter SignalSmokeEmitter() {
             .glows = true};
 }
 
-Emitter ConfettiEmitter() {
-    return {
-        .burst = 70,
-        .cone = 32,
-        .life = {1.8f, 2.8f},
-        .speed = {1200, 4200},
-        .gravity = 1100,
-        .drag = 2.4f,
-        .spin = {180, 620},
-        .stamp = Stamp::Square,
-        .size = {24, 42},
-        .palette = {Palette::kHazard, Palette::kEnemyLight, Palette::kAllyLight, Palette::kSupply, kNova.hot, kWhite},
-        .fadeOut = 0.2f};
-}
-
 List EmittersOf(Effect effect) {
     switch (effect) {
         case Effect::MuzzleFlash: return Muzzle(0.9f, kFlame);
@@ -151,7 +136,6 @@ List EmittersOf(Effect effect) {
         case Effect::Splash: return SplashEmitters();
         case Effect::SupplyBurst: return SupplyBurstEmitters();
         case Effect::SignalSmoke: return {SignalSmokeEmitter()};
-        case Effect::Confetti: return {ConfettiEmitter()};
     }
     return {};
 }
@@ -171,7 +155,6 @@ ParticleSystem& AddEffect(Object& parent, Effect effect, Vec3 localPosition) {
     ParticleSystem& particles = AddParticles(parent, "Effect", EmittersOf(effect), localPosition);
     if (effect == Effect::WreckFire || effect == Effect::BigExplosion) particles.duration = kBurnSeconds;
     particles.loop = effect == Effect::SignalSmoke;
-    particles.screenSpace = particles.realTime = effect == Effect::Confetti;
     return particles;
 }
 

@@ -23,8 +23,6 @@ enum class Effect {
 
     SupplyBurst,
     SignalSmoke,  // loops
-
-    Confetti,  // on a screen: shot upward from the object, in reference pixels and real time
 };
 
 // Adds a child with the effect, ready to be played.
