@@ -53,7 +53,8 @@ void AddWaveHeader(UI::Wave::WaveUI& waves) {
     waves.anchor = RectOf(AddBox(header, "Waves", At(kTop, {0, -128}, {})));
     waves.spacing = kWaveDotSpacing;
     waves.waveIndicatorPrefab = Template("WaveDot", BuildWaveDot);
-    waves.waveIndicator = Instantiate(waves.waveIndicatorPrefab, &waves.anchor->Owner()).Get<UI::Wave::WaveIndicatorUI>();
+    waves.waveIndicator =
+        Instantiate(waves.waveIndicatorPrefab, &waves.anchor->Owner()).Get<UI::Wave::WaveIndicatorUI>();
 }
 
 void AddWaveScreen(UI::Wave::WaveUI& waves) {
@@ -62,7 +63,7 @@ void AddWaveScreen(UI::Wave::WaveUI& waves) {
     waves.dimmer = AddDimmer(screen, 0.4f).Owner();
     waves.dimmer->SetActive(false);
 
-    waves.nextWaveTMP = AddLabel(screen, "", Across(kCenter, 400, 300, 60), 140);
+    waves.nextWaveTMP = AddLabel(AddSafeArea(screen), "", Across(kTop, -480, 300, 60), 140);
     waves.nextWaveTMP->wraps = true;
     waves.nextWaveShow = {0.5f, 0.15f, Ease::OutBack};
     waves.nextWaveHide = {0.5f, 2};
@@ -115,7 +116,8 @@ void AddWaveDisplay(Object& parent, CanvasGroup& battleControls) {
 }
 
 void AddAllyCounter(Object& parent) {
-    auto& counter = AddScreen<UI::SoldierCounterUI>(AddSafeArea(parent), "AllyCounter", At(kTopLeft, {175, -195}, {250, 76}));
+    auto& counter =
+        AddScreen<UI::SoldierCounterUI>(AddSafeArea(parent), "AllyCounter", At(kTopLeft, {175, -195}, {250, 76}));
     counter.interactable = false;
     counter.panel = AddShape(counter.Owner(), Fill(), kGlass, Image::kRound).Owner();
     AddIcon(*counter.panel, "ally", At(kMidLeft, {28, 2}, Vec2(100)));

@@ -21,10 +21,11 @@ using Effect = Utilities::TextUtility::Effect;
 
 namespace {
 
-// A start panel takes input when its fade ends. That is just after the level may start, so no tap on it is ever dropped,
-// and no shot can fall before the allies have registered.
+// A start panel takes input when its fade ends. That is just after the level may start, so no tap on it is ever
+// dropped, and no shot can fall before the allies have registered.
 constexpr float kStartFadeSeconds = 0.5f;
-const Utilities::Tween::TweenSetup kStartFade{kStartFadeSeconds, UI::LevelScreensUI::kArmingSeconds - kStartFadeSeconds + 0.05f};
+const Utilities::Tween::TweenSetup kStartFade{kStartFadeSeconds,
+                                              UI::LevelScreensUI::kArmingSeconds - kStartFadeSeconds + 0.05f};
 
 constexpr Vec2 kHandSize{190, 190};
 constexpr Vec2 kFingertip{0.4f, 0.93f};  // in the hand's picture
@@ -36,9 +37,9 @@ struct Lesson {
 };
 
 constexpr std::array kLessons{
-    Lesson{"hand", "DRAG TO AIM", "Desktop: drag with the mouse"},
-    Lesson{"mg-1", "HOLD TO FIRE", "Desktop: hold Space"},
-    Lesson{"missile-1", "TAP FOR A MISSILE", "Desktop: right click"},
+    Lesson{"hand", "DRAG TO AIM", "PC: drag mouse"},
+    Lesson{"mg-1", "HOLD TO FIRE", "PC: hold Space"},
+    Lesson{"missile-1", "TAP FOR MISSILE", "PC: right click"},
 };
 
 void AddMovingLabel(Object& parent, std::string text, const Place& place, float fontSize, Effect effect) {
@@ -76,7 +77,8 @@ void AddProgressBar(Object& safeArea) {
     AddShape(bar.Owner(), Across(kCenter, 0, 12), kMist);
     bar.currentTheme = AddIcon(bar.Owner(), "", At(kMidLeft, {}, kThemeSize));
     bar.nextTheme = AddIcon(bar.Owner(), "", At(kMidRight, {}, kThemeSize));
-    for (const std::string theme : {"meadow", "desert", "snow"}) bar.themeImages.push_back({theme, Sprite("theme-" + theme)});
+    for (const std::string theme : {"meadow", "desert", "snow"})
+        bar.themeImages.push_back({theme, Sprite("theme-" + theme)});
 
     bar.dots = AddBox(bar.Owner(), "Dots");
     for (int i = 0; i < kDots; ++i) {
@@ -107,23 +109,24 @@ void AddAimingHand(UI::TutorialUIDefault& panel) {
         panel.targets.emplace_back(stage.AddChild("Target", {kReach * Vec2(std::sin(turn), std::sin(2 * turn)), 0}));
     }
     panel.pointer = AddHand(stage);
-    AddShape(*panel.pointer, At(kCenter, {}, Vec2(84)), kWhite.WithAlpha(0.55f), Image::kRound).Owner().SetSiblingIndex(0);
+    AddShape(*panel.pointer, At(kCenter, {}, Vec2(84)), kWhite.WithAlpha(0.55f), Image::kRound)
+        .Owner()
+        .SetSiblingIndex(0);
     panel.pathAnimation = {3, Ease::Linear};
 }
 
-void AddLessonCard(Object& safeArea) {
-    constexpr float kRowHeight = 150;
-    const float height = kRowHeight * kLessons.size() + 60;
-    Image& card = AddPanel(safeArea, "Lessons", At(kBottom, {0, 560}, {860, height}));
-    card.Owner().Parent()->Get<Image>()->raycastTarget = false;
-
-    float y = -kRowHeight / 2 - 20;
+// Low on the screen, where it leaves the squad in view.
+void AddLessonCards(Object& safeArea) {
+    constexpr float kPitch = 344;
+    float x = -kPitch;
     for (const Lesson& lesson : kLessons) {
-        Object& row = AddShape(card.Owner(), Across(kTop, y, kRowHeight - 14, 24), kSlate, 28).Owner();
-        AddIcon(row, lesson.icon, At(kMidLeft, {115, 0}, {186, 116}));
-        AddLabel(row, lesson.action, Fill(230, 58, 20, 10), 58, kWhite, TextAlign::Left);
-        AddLabel(row, lesson.onDesktop, Fill(230, 12, 20, 78), 38, kMist, TextAlign::Left);
-        y -= kRowHeight;
+        Object& card = AddPanel(safeArea, "Lesson", At(kBottom, {x, 370}, {326, 330})).Owner();
+        card.Parent()->Get<Image>()->raycastTarget = false;
+        AddIcon(card, lesson.icon, At(kTop, {0, -88}, {210, 136}));
+        AddLabel(card, lesson.action, Across(kTop, -190, 60, 16), 46);
+        Object& plate = AddShape(card, Across(kBottom, 50, 68, 16), kInk, 22).Owner();
+        AddLabel(plate, lesson.onDesktop, Fill(12), 36, kMist);
+        x += kPitch;
     }
 }
 
@@ -133,8 +136,8 @@ UI::TutorialUIDefault& AddFirstLesson(Object& parent) {
     Object& safeArea = AddSafeArea(panel.Owner());
     AddLabel(safeArea, "RIDGEWATCH", Across(kTop, -290, 170, 60), 150, kGold);
     AddLabel(safeArea, "Guard the blue squad. Stop the reds!", Across(kTop, -410, 70, 60), 52);
-    AddLessonCard(safeArea);
-    AddMovingLabel(safeArea, "TAP TO START", Across(kBottom, 210, 120, 60), 96, Effect::Wave);
+    AddLessonCards(safeArea);
+    AddMovingLabel(safeArea, "TAP TO START", Across(kBottom, 110, 120, 60), 96, Effect::Wave);
     AddAimingHand(panel);
     return panel;
 }
@@ -196,8 +199,8 @@ void AddTutorials(Object& canvas) {
 }
 
 void AddCallForHelp(Object& sceneRoot, Vec3 squad) {
-    constexpr float kMetresPerUnit = 0.03f;
-    constexpr float kHeight = 3.5f;  // metres
+    constexpr float kMetresPerUnit = 0.02f;
+    constexpr float kHeight = 4;  // metres
     Object& call = sceneRoot.AddChild("CallForHelp", squad + kUp * kHeight);
     call.SetLocalScale(Vec3(kMetresPerUnit));
     call.Add<Canvas>().space = CanvasSpace::World;

@@ -1,11 +1,11 @@
 #include "content/screens/WeaponPanel.h"
 
 #include "content/screens/BattleDisplay.h"
+#include "content/screens/Offers.h"
 #include "content/screens/Widgets.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
 #include "player/weapons/Weapon.h"
-#include "services/ads/RewardedAdsButton.h"
 #include "ui/hud/ZoomControls.h"
 #include "ui/weaponbuttons/SpecialAmmoUI.h"
 #include "ui/weaponbuttons/WeaponButtonUI.h"
@@ -37,8 +37,10 @@ struct SlotLook {
     const char* cooldownSound;
 };
 
-constexpr SlotLook kMachineGunSlot{Enums::PlayerWeaponType::MachineGun, "MachineGun", 1, -1, kRed, kGold, "OVERHEATED!", "Overheat"};
-constexpr SlotLook kMissileSlot{Enums::PlayerWeaponType::Missile, "Missile", -1, 0, kBlue, kWhite, "RELOADING", "Reload"};
+constexpr SlotLook kMachineGunSlot{
+    Enums::PlayerWeaponType::MachineGun, "MachineGun", 1, -1, kRed, kGold, "OVERHEATED!", "Overheat"};
+constexpr SlotLook kMissileSlot{
+    Enums::PlayerWeaponType::Missile, "Missile", -1, 0, kBlue, kWhite, "RELOADING", "Reload"};
 
 // Gives a parent for what is seen only once the battle is under way.
 Object& AddBattlePhase(Object& owner) {
@@ -57,9 +59,7 @@ Object& AddUpgradeBox(Object& slot, float column) {
     return group.Owner();
 }
 
-Place AboveFireButton() {
-    return At(kTop, {0, 120}, {330, 90});
-}
+Place AboveFireButton() { return At(kTop, {0, 120}, {330, 90}); }
 
 Object& AddRoundCounter(Object& parent, float side) {
     Object& counter = AddShape(parent, At(kTop, {-side * 96, -4}, {150, 66}), kInk, Image::kRound).Owner();
@@ -72,7 +72,8 @@ Object& AddRoundCounter(Object& parent, float side) {
 // Gives the box that the button stands in.
 Object& AddFireButton(Object& parent, const SlotLook& look) {
     const Vec2 corner = look.side > 0 ? kBottomRight : kBottomLeft;
-    Object& box = AddBox(parent, "Fire", At(corner, {-look.side * kFireButtonInset, kFireButtonY}, Vec2(kFireButtonSize)));
+    Object& box =
+        AddBox(parent, "Fire", At(corner, {-look.side * kFireButtonInset, kFireButtonY}, Vec2(kFireButtonSize)));
     Object& object = AddBox(box, look.buttonName, Fill(-kMeterWidth));
     auto& trigger = object.Add<EventTrigger>();
     object.Add<WeaponButtonTriggerUI>();
@@ -135,7 +136,8 @@ void AddZoomButtons(Object& safeArea) {
 }
 
 void AddZoomSlider(Object& safeArea) {
-    auto& zoom = AddBox(safeArea, "SlidingZoom", At(kBottomLeft, {80, 960}, {kTouchSize, 440})).Add<UI::SlidingZoomUI>();
+    auto& zoom =
+        AddBox(safeArea, "SlidingZoom", At(kBottomLeft, {80, 960}, {kTouchSize, 440})).Add<UI::SlidingZoomUI>();
     zoom.tmp = AddLabel(AddSlider(zoom.Owner(), "ZoomSlider", Fill()).handle->Owner(), "", Fill(10), 36);
     zoom.zoomIndicator = AddZoomHint(zoom.Owner(), "SLIDE", At(kTop, {0, 66}, {150, 80}));
 }
@@ -150,19 +152,18 @@ ChunkyButton AddAmmoButton(Object& parent, std::string name, Color color, std::s
 }
 
 void AddSpecialAmmoOffer(Object& safeArea) {
-    auto& offer = AddGroup(safeArea, "SpecialAmmo", At(kBottomRight, {-110, 880}, {160, 176})).Owner().Add<SpecialAmmoUI>();
+    auto& offer =
+        AddGroup(safeArea, "SpecialAmmo", At(kBottomRight, {-110, 880}, {160, 176})).Owner().Add<SpecialAmmoUI>();
     offer.devSettings = LoadAsset<Settings::DeveloperSettings>(Settings::DeveloperSettings::kPath);
 
     const ChunkyButton free = AddAmmoButton(offer.Owner(), "FreeAmmo", kGreen, "FREE");
     Pulse(free.object);
     offer.freeButton = free.button;
 
-    const ChunkyButton video = AddAmmoButton(offer.Owner(), "AmmoVideo", kOrange, "AMMO");
-    Image& badge = AddIcon(video.face.Owner(), "video", At(kTopLeft, {0, -2}, Vec2(70)));
-    auto& rewarded = video.object.Add<Ads::RewardedAdsButton>();
-    rewarded.placement = Ads::RewardedAdsPlacement::Placement::SpecialAmmo;
+    ChunkyButton video = AddAmmoButton(offer.Owner(), "AmmoVideo", kOrange, "AMMO");
+    video.icon = &AddIcon(video.face.Owner(), "video", At(kTopLeft, {0, -2}, Vec2(70)));
+    auto& rewarded = MakeOffer(video, Placement::SpecialAmmo);
     rewarded.resetTriggerOnSuccess = true;
-    rewarded.secondaryGraphics = {{badge, Sprite("video"), Sprite("video-off")}};
     offer.Bind(rewarded.onCompleted, &SpecialAmmoUI::SwitchToSpecialWeapon);
     offer.adsButton = video.button;
 
