@@ -11,6 +11,9 @@
 #include "battle/units/BlueSoldier.h"
 #include "battle/units/RedSoldier.h"
 #include "battle/units/SoldierGroundCheck.h"
+#include "battle/vehicles/RedTroopSupport.h"
+#include "content/effects/Effects.h"
+#include "content/effects/Emitters.h"
 #include "content/units/UnitMarkers.h"
 #include "core/settings/SoldierStats.h"
 #include "engine/assets/Assets.h"
@@ -81,7 +84,8 @@ void InfantryBuilder::AddUnit(Object& root) const {
     agent.radius = Figure().radius + kHitMargin;
     agent.SetEnabled(_kind.duty == InfantryKind::Duty::Field);
 
-    SoldierCharacter& unit = IsBlue() ? static_cast<SoldierCharacter&>(root.Add<BlueSoldier>()) : root.Add<RedSoldier>();
+    SoldierCharacter& unit =
+        IsBlue() ? static_cast<SoldierCharacter&>(root.Add<BlueSoldier>()) : root.Add<RedSoldier>();
     unit.stats = _stats;
     unit.patrolDistance = kPatrolDistance;
     unit.hitCollision = AddHitCollision(root);
@@ -89,6 +93,11 @@ void InfantryBuilder::AddUnit(Object& root) const {
     root.Add<SoldierEvents>();
     root.Add<SoldierHealth>();
     if (Walks()) root.Add<SoldierGroundCheck>().layers = Layers::kGround;
+    if (!IsBlue() && _kind.duty != InfantryKind::Duty::Target) {
+        auto& support = root.Add<RedTroopSupport>();
+        support.troopLevelSettings = LoadAsset<DevSettings::RedTroopLevelSettings>("DevSettings/RedTroopLevelSettings");
+        support.vehicleLevel = 1;
+    }
 }
 
 Object& InfantryBuilder::AddHitCollision(Object& root) const {
@@ -123,7 +132,7 @@ void InfantryBuilder::AddGun(Object& root, Object& muzzle) const {
     gun.targetOffset = kUp * kAimHeight;
     gun.animationTriggeredShooting = true;
     gun.firePoint = muzzle;
-    // MUZZLE
+    if (_kind.attack != Clips::Attack::Throw) gun.muzzleFlash = AddEffect(muzzle, Effect::MuzzleFlash);
 }
 
 void InfantryBuilder::AddClaws(Object& root) const {
@@ -154,7 +163,12 @@ void InfantryBuilder::AddRagdoll(const Models::FigureObjects& objects) const {
         joint.connectedBody = torso;
         if (limb == Models::kHead) joint.swingLimit = kNeckSwing;
     }
-    // PUFF
+
+    // Switched on with the ragdoll, so that a kill shows even from far above.
+    auto& puff = AddParticles(*objects.limbs[Models::kTorso], "DeathPuff", {Emitters::Dust(4, 0.8f)});
+    puff.playOnEnable = true;
+    puff.Owner().Add<ArmatureDisable>();
+    puff.Owner().SetActive(false);
 }
 
 void InfantryBuilder::AddLooseParts(Object& root) const {
@@ -173,7 +187,7 @@ void InfantryBuilder::AddLooseParts(Object& root) const {
     death.impactForce = 130;
     death.impactRadius = 2 * Figure().height;
     death.upwardForce = 0.8f;
-    // BURST
+    death.explosionEffect = AddEffect(root, Effect::BodyBurst, death.explosionOffset);
 }
 
 void InfantryBuilder::AddMarkers(Object& root) const {

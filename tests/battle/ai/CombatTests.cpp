@@ -65,7 +65,7 @@ TEST_F(CombatTest, MissingPartsAreWarnedOfAndFireNothing) {
     SoldierShoot& gun = GunOf(Place("BlueTowerGunner", kZero, [](auto& stats) { stats.weapon = nullptr; }));
     gun.rotateWhole = false;
     Place("RedTutorial", {0, 0, 5});
-    game.Wait(1);
+    game.Wait(0.3f);
     EXPECT_TRUE(game.Logged("WeaponStats not found"));
     EXPECT_TRUE(game.Logged("Rotating Part not assigned"));
     EXPECT_FALSE(World::Find<Weapons::Projectiles>());

@@ -97,6 +97,7 @@ TEST_F(SoldierTest, OnlyTheLastImpactThrowsTheRagdoll) {
 }
 
 TEST_F(SoldierTest, ARevivedAllyStandsUpAndResumesItsMarchOnlyOnAMission) {
+    March("RedRegular", {100, 0, 0}, {100, 0, 50});  // or the level would be won
     for (const auto mission : {Enums::MissionType::Defense, Enums::MissionType::Escape}) {
         controller.missionType = mission;
         Unit& ally = March("BlueRegular", kZero, {0, 0, 60});

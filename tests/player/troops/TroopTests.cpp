@@ -26,7 +26,7 @@ constexpr const char* kRoster = R"({
         {"name": "Rocket", "blue": ["BlueRPG"], "iconIcon": "star"}
     ],
     "specialEnemyTroops": [
-        {"levelStart": 3, "levelEnd": 5, "count": 1, "redSoldiers": ["RedSniper"], "countHardLevel": 4},
+        {"levelStart": 3, "levelEnd": 5, "count": 1, "redSoldiers": ["RedSniper"]},
         {"levelStart": 9, "levelEnd": 20, "count": 2, "redSoldiers": ["RedMG"],
          "countHardLevel": 1, "soldiersHardLevel": ["RedRPG"]}
     ]
@@ -71,7 +71,9 @@ protected:
     std::pair<int, bool> nextUnlock;  // the entry, and whether all are unlocked
 
 private:
-    Connection _screen = Events::PlayerEvents::onTroopInitialized.Connect([this](int next, bool all) { nextUnlock = {next, all}; });
+    Connection _screen = Events::PlayerEvents::onTroopInitialized.Connect([this](int next, bool all) {
+        nextUnlock = {next, all};
+    });
 };
 
 TEST_F(TroopTest, SpecialEnemiesComeFromTheLevelsBandOrElseTheLast) {
