@@ -17,6 +17,7 @@ struct FigureDesign {
     Engine::Shape rightLeg;
     Engine::Vec3 muzzle;
     Limb weaponLimb = kRightArm;
+    bool armsCastShadows = true;
 
     [[nodiscard]] FigureDesign Scaled(float factor) const;
 

@@ -1,6 +1,7 @@
 #include "content/models/Figures.h"
 
 #include "content/models/FigureDesign.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 
 namespace Content::Models {
@@ -59,6 +60,7 @@ Figure CutIntoLimbs(const FigureDesign& design) {
     limbs[kLeftLeg] = MakePart("LeftLeg", leftLeg, design.hip * kToLeft);
 
     figure.weaponLimb = design.weaponLimb;
+    figure.armsCastShadows = design.armsCastShadows;
     figure.muzzle = design.muzzle;
     figure.height = (design.torso + design.head).Extent().max.y;
     figure.radius = design.shoulder.x;
@@ -98,6 +100,10 @@ FigureObjects AddFigure(Engine::Object& model, const Figure& figure) {
         objects.limbs[limb] = &AddPart(*objects.limbs[kTorso], figure.limbs[limb], torso.pivot);
     }
     for (const Limb limb : {kLeftLeg, kRightLeg}) objects.limbs[limb] = &AddPart(model, figure.limbs[limb]);
+
+    for (const Limb arm : {kLeftArm, kRightArm}) {
+        objects.limbs[arm]->Get<Engine::MeshRenderer>()->castShadows = figure.armsCastShadows;
+    }
 
     const Limb armed = figure.weaponLimb;
     objects.muzzle = &objects.limbs[armed]->AddChild("Muzzle", figure.muzzle - figure.limbs[armed].pivot);

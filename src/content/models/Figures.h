@@ -45,6 +45,7 @@ enum Limb : std::size_t { kTorso, kHead, kLeftArm, kRightArm, kLeftLeg, kRightLe
 struct Figure {
     std::array<Part, kLimbCount> limbs;
     Limb weaponLimb = kRightArm;
+    bool armsCastShadows = true;  // not on those who come in crowds, to spare triangles
     Engine::Vec3 muzzle{0};
     float height = 0;
     float radius = 0;  // of the body, without its weapon

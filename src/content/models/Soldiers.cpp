@@ -9,11 +9,10 @@ struct Uniform {
     Color cloth;
     Color sleeves;
     Color trousers;
-    Color pack;
 };
 
-constexpr Uniform kAlliedUniform{kAlly, kAllyLight, kAllyDark, kAllyDark};
-constexpr Uniform kEnemyUniform{kEnemy, kEnemyLight, kEnemyDark, kGunmetal};
+constexpr Uniform kAlliedUniform{kAlly, kAllyLight, kAllyDark};
+constexpr Uniform kEnemyUniform{kEnemy, kEnemyLight, kEnemyDark};
 
 // Every weapon is held by the same two hands, so that all of an army share one left arm.
 constexpr Vec3 kTriggerHand{0.3f, 0.94f, 0.42f};
@@ -37,8 +36,7 @@ Shape GunSection(float width, float height, float from, float to, Color color) {
 SmallArm Rifle() {
     const Shape body = GunSection(0.17f, 0.24f, -0.1f, 0.62f, kGunmetal);
     const Shape barrel = GunSection(0.11f, 0.11f, 0.62f, 1.05f, kRubber);
-    const Shape magazine = Sleeve({0.1f, 0.24f, 0.14f}, kRubber).At(0, -0.34f, 0.3f);
-    return Held(body + barrel + magazine);
+    return Held(body + barrel);
 }
 
 SmallArm SniperRifle() {
@@ -93,7 +91,7 @@ Shape ArmedArm(Role role, const Uniform& uniform, Vec3& muzzle) {
 
 // The hat is most of what shows from above, so it tells the role as much as the weapon does.
 Shape Headgear(Role role, Color color) {
-    const Shape helmet = Lathe(8, {{0.51f, -0.05f}, {0.43f, 0.21f}, {0.25f, 0.38f}, {0, 0.38f}}, color).Pitched(-7);
+    const Shape helmet = Lathe(7, {{0.52f, -0.05f}, {0.44f, 0.21f}, {0.25f, 0.38f}, {0, 0.38f}}, color).Pitched(-7);
     switch (role) {
         case Role::Regular: return helmet;
         case Role::Sniper: {
@@ -122,6 +120,13 @@ Shape Headgear(Role role, Color color) {
     return {};
 }
 
+// The player mostly sees the allies from behind.
+Shape Backpack() {
+    constexpr Vec3 kSize{0.52f, 0.44f, 0.22f};
+    const Shape badge = Star(0.2f, kPlaster).Yawed(180).At(0, kSize.y / 2, -kSize.z / 2 - kProud);
+    return (Box(kSize, kAllyDark).Without(kForward) + badge).At(0, 0.78f, -kChestFront - kSize.z / 2);
+}
+
 // The enemy goes masked, so that the sides differ in more than colour.
 Shape SoldierFace(Army army) {
     if (army == Army::Allied) return Face(kSkin) + Eyes(kInk);
@@ -132,12 +137,11 @@ Shape SoldierFace(Army army) {
 
 FigureDesign SoldierDesign(Army army, Role role) {
     const Uniform& uniform = army == Army::Allied ? kAlliedUniform : kEnemyUniform;
-    const Shape pack = Box({0.52f, 0.44f, 0.22f}, uniform.pack).Without(kForward).At(0, 0.78f, -0.36f);
-
     FigureDesign soldier = Humanoid();
-    soldier.torso = Trunk(uniform.cloth, kRubber) + pack;
+    soldier.armsCastShadows = army == Army::Allied;
+    soldier.torso = Trunk(uniform.cloth, kRubber);
+    if (army == Army::Allied) soldier.torso += Backpack();
     soldier.head = SoldierFace(army) + Headgear(role, uniform.cloth).At(0, kBrow, 0);
-    if (army == Army::Allied) soldier.torso += Star(0.2f, kPlaster).Yawed(180).At(0, 0.99f, -0.47f - kProud);
     soldier.leftArm = Arm({-kShoulder.x, kShoulder.y, 0}, kSupportHand, uniform.sleeves, kSkin);
     soldier.rightArm = ArmedArm(role, uniform, soldier.muzzle);
     soldier.rightLeg = Leg(uniform.trousers, kRubber);

@@ -22,6 +22,7 @@ FigureDesign Shambler(Color shirt, Color trousers) {
     FigureDesign zombie = Humanoid();
     zombie.torso = Trunk(shirt, trousers) + tear.At(0, 0, kChestFront + kProud);
     zombie.rightLeg = Leg(trousers, kZombieDark);
+    zombie.armsCastShadows = false;
     zombie.muzzle = {kShoulder.x, kShoulder.y, 0.8f};
     zombie.rightArm = Arm(kShoulder, zombie.muzzle, shirt, kZombie);
     zombie.leftArm = zombie.rightArm.At(-2 * kShoulder.x, 0, 0);
