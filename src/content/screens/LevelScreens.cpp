@@ -1,6 +1,7 @@
 #include "content/screens/LevelScreens.h"
 
 #include "content/screens/BattleDisplay.h"
+#include "content/screens/DebugScreens.h"
 #include "content/screens/EndOfLevelScreens.h"
 #include "content/screens/PauseScreens.h"
 #include "content/screens/StartScreens.h"
@@ -42,6 +43,7 @@ void BuildLevelScreens(Object& sceneRoot, Vec3 squad) {
     AddPauseMenu(canvas);
     AddNoConnectionPopup(canvas);
     AddCurtain(canvas);
+    BuildDebugPanels(sceneRoot);
 }
 
 }  // namespace Content

@@ -6,6 +6,7 @@
 #include "core/managers/PlayerWeaponsManager.h"
 #include "core/utilities/CustomLogger.h"
 #include "engine/assets/EnumNames.h"
+#include "engine/ui/Button.h"
 #include "ui/store/StoreUICrosshair.h"
 #include "ui/store/StoreUITroop.h"
 #include "ui/store/StoreUIWeapons.h"
@@ -105,7 +106,10 @@ const Template& StoreUITab::GetPrefab(bool regular) const {
 Object& StoreUITab::AddCard(const Template& prefab) {
     const float depth = NextCardDepth();
     Object& card = Instantiate(prefab, itemParent.Get());
-    card.name = Format("{0} {1}", prefab.Name(), _items.size());
+    // Names such as "Buy Missile 2" let tools tell the cards' buttons apart.
+    for (Button* button : card.GetAllInChildren<Button>(true)) {
+        button->Owner().name += Format(" {0} {1}", prefab.Name(), _items.size());
+    }
     RectOf(card).SetAnchoredPosition({0, -depth});
     _totalSize += depth;
     _items.emplace_back(card);
