@@ -14,6 +14,7 @@
 #include "battle/vehicles/RedTroopSupport.h"
 #include "content/effects/Effects.h"
 #include "content/effects/Emitters.h"
+#include "content/units/DeathTumble.h"
 #include "content/units/UnitMarkers.h"
 #include "core/settings/SoldierStats.h"
 #include "engine/assets/Assets.h"
@@ -37,6 +38,10 @@ constexpr float kMarkerClearance = 0.45f;
 
 // A limb's box is drawn in a little, so that a body lies on the ground and not on the corners of thin air.
 constexpr float kLimbBoxShare = 0.8f;
+
+// The blast that scatters loose parts.
+constexpr float kBurstForce = 130;
+constexpr float kBurstLift = 0.8f;  // metres
 
 Rigidbody& AddLimbBody(Object& object, const Models::Part& limb) {
     object.Add<BoxCollider>(limb.size * kLimbBoxShare, limb.center);
@@ -167,6 +172,7 @@ void InfantryBuilder::AddRagdoll(const Models::FigureObjects& objects) const {
     // Switched on with the ragdoll, so that a kill shows even from far above.
     auto& puff = AddParticles(*objects.limbs[Models::kTorso], "DeathPuff", {Emitters::Dust(4, 0.8f)});
     puff.playOnEnable = true;
+    puff.Owner().Add<DeathTumble>().body = torso->Owner().Parent();
     puff.Owner().Add<ArmatureDisable>();
     puff.Owner().SetActive(false);
 }
@@ -184,9 +190,9 @@ void InfantryBuilder::AddLooseParts(Object& root) const {
     death.ragdollModel = root.Children().front();
     death.dismemberedModel = parts;
     death.explosionOffset = kUp * (Figure().height / 2);
-    death.impactForce = 130;
+    death.impactForce = kBurstForce;
     death.impactRadius = 2 * Figure().height;
-    death.upwardForce = 0.8f;
+    death.upwardForce = kBurstLift;
     death.explosionEffect = AddEffect(root, Effect::BodyBurst, death.explosionOffset);
 }
 

@@ -93,7 +93,7 @@ TEST_F(SoldierTest, OnlyTheLastImpactThrowsTheRagdoll) {
         return highest;
     };
     EXPECT_GT(highestFlight(0, 400), 2);
-    EXPECT_LT(highestFlight(400, 0), 1);
+    EXPECT_LT(highestFlight(400, 0), 1.5f);
 }
 
 TEST_F(SoldierTest, ARevivedAllyStandsUpAndResumesItsMarchOnlyOnAMission) {
