@@ -68,7 +68,7 @@ Object& AddOwnedMarker(Object& face, std::string text) {
 
 void BuildWeaponCard(Object& card, PlayerWeaponType type) {
     constexpr float kWellWidth = 300;
-    Object& face = ShapeCard(card, 270);
+    Object& face = ShapeCard(card, 248);
     auto& item = card.Add<StoreUIWeapons>();
     Object& well = AddWell(face, kWellWidth, kWell);
     item.iconImage = AddIcon(well, "", Fill(10));
@@ -145,7 +145,7 @@ Template TroopCard(bool big) {
 Template CrosshairCard() { return {"Crosshair", BuildCrosshairCard}; }
 
 WeaponStatBars AddStatBars(Object& parent, const Place& place, PlayerWeaponType type, bool named) {
-    constexpr float kNameWidth = 180;
+    constexpr float kNameWidth = 196;
     const auto& looks = type == PlayerWeaponType::MachineGun ? kMachineGunStats : kMissileStats;
     Object& rows = AddBox(parent, "Stats", place);
     const float pitch = RectOf(rows).Size().y / static_cast<float>(looks.size());

@@ -86,7 +86,7 @@ void AddSquadPhoto(Object& showcase, const Settings::TroopStoreSettings& setting
             const Settings::TroopStoreExclusive& troop = settings.exclusiveTroops[i];
             const Vec2 spot{kStoreMargin + kPortrait / 2 + pitch * static_cast<float>(i), row == 0 ? 96 : 160};
             Image& shadow = AddIcon(showcase, troop.icon.Name(), At(kBottomLeft, spot, Vec2(kPortrait)));
-            shadow.color = Color{0.1f, 0.08f, 0.25f, 0.6f};
+            shadow.color = kPurple.Shaded(row == 0 ? 0.36f : 0.5f);
             Image& photo = AddIcon(shadow.Owner(), troop.icon.Name(), Fill());
             photo.SetEnabled(false);
             if (const auto* soldier = troop.prefab.Prototype().Get<Soldiers::BlueSoldier>();
@@ -152,7 +152,7 @@ void AddStoreBars(Object& safeArea, StoreUI& store) {
 UI::Core::ScreenUI& AddStoreMenu(Object& parent, StoreUI& store) {
     auto& menu = AddScreen(parent, "Menu");
     const ChunkyButton open =
-        AddButton(AddSafeArea(menu.Owner()), "Store", At(kBottomRight, {-130, 760}, {200, 210}), kPurple, "STORE");
+        AddButton(AddSafeArea(menu.Owner()), "Store", At(kBottomRight, {-130, 1010}, {200, 210}), kPurple, "STORE");
     Put(open.label.Owner(), Across(kBottom, 34, 50, 10));
     open.label.fontSize = 46;
     AddIcon(open.face.Owner(), "store", At(kTop, {0, -66}, Vec2(112)));

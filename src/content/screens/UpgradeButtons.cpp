@@ -21,7 +21,7 @@ struct UpgradeLook {
 };
 
 void AddBoostOffer(Object& card, const Place& place, const UpgradeLook& look, WeaponButtonUpgradeUI& upgrade) {
-    const ChunkyButton boost = AddAdButton(card, Format("Boost{0}", look.name), place, "");
+    const ChunkyButton boost = AddAdButton(card, Format("Boost{0}", look.name), place, "Lvl");
     boost.label.fontSize = 48;
     boost.object.SetActive(false);
     upgrade.boostLevelBtn = boost.button;
@@ -33,18 +33,18 @@ WeaponButtonUpgradeUI& AddUpgradeButton(Object& box, const UpgradeLook& look) {
     constexpr float kCardHeight = 330;
     auto& upgrade = box.Add<WeaponButtonUpgradeUI>();
     upgrade.buttonSFX = "Upgrade";
-    upgrade.upgradeDetailMoveUpValue = 70;
+    upgrade.upgradeDetailMoveUpValue = 40;
     upgrade.upgradeDetailAnimation = {0.6f};
 
     Object& card = AddPanel(box, "Card", Across(kBottom, kCardHeight / 2, kCardHeight), kBlue).Owner();
-    upgrade.iconImage = AddIcon(card, "", At(kTop, {38, -84}, {216, 150}));
+    upgrade.iconImage = AddIcon(card, "", At(kTop, {46, -84}, {196, 150}));
     Object& badge = AddShape(card, At(kTopLeft, {56, -62}, {88, 100}), kInk.WithAlpha(0.7f), 26).Owner();
     upgrade.levelText = AddLabel(badge, "", Fill(8), 42, kGold);
 
     // The buttons cover this, until there is nothing left to buy.
     const Place action = Across(kBottom, 82, kTouchSize + 4, 10);
     AddLabel(AddBox(card, "Finished", action), "Fully\nupgraded", Fill(12), 48);
-    const ChunkyButton buy = AddButton(card, Format("Upgrade{0}", look.name), action, kGreen, "", "coin");
+    const ChunkyButton buy = AddButton(card, Format("Upgrade{0}", look.name), action, kGreen, "0", "coin");
     upgrade.buyButton = buy.object;
     upgrade.buyUpgradeButton = buy.button;
     upgrade.amountText = buy.label;
@@ -54,9 +54,9 @@ WeaponButtonUpgradeUI& AddUpgradeButton(Object& box, const UpgradeLook& look) {
     upgrade.header = AddHeader(box, look.title, At(kBottom, {0, kCardHeight + 42}, {270, 72}), kNavy);
     upgrade.header->animate = false;
 
-    const Place above = At(kTop, {0, 70}, {320, 150});
-    upgrade.upgradeDetailText = AddLabel(box, "", above, 52, Color::Hex(0x9CFF7A));
-    upgrade.notEnoughFundsText = AddLabel(box, "Not enough\ngold!", above, 52, Color::Hex(0xFF7A6B));
+    const Place above = At(kTop, {0, 46}, {320, 160});
+    upgrade.upgradeDetailText = AddLabel(box, "", above, 48, Color::Hex(0x9CFF7A));
+    upgrade.notEnoughFundsText = AddLabel(box, "Not enough\ngold!", above, 48, Color::Hex(0xFF7A6B));
     return upgrade;
 }
 
