@@ -25,8 +25,6 @@ Vec3 RandomOffset(float reach) {
     return {x, 0, Random().Range(-reach, reach)};
 }
 
-bool IsStanding(const Ref<SoldierBase>& unit) { return unit && !unit->IsDead(); }
-
 }  // namespace
 
 void SoldierBehaviour::OnStateEnter(Animator& animator) {
@@ -41,27 +39,35 @@ const std::vector<Ref<SoldierBase>>& SoldierBehaviour::Enemies() const {
     return dynamic_cast<BlueSoldier*>(_soldier.Get()) ? controller->RedSoldiers() : controller->BlueSoldiers();
 }
 
-SoldierBase* SoldierBehaviour::NearestEnemy(Vec3 from, Vec3 weights) const {
-    SoldierBase* nearest = nullptr;
+void HuntBehaviour::OnStateEnter(Animator& animator) {
+    SoldierBehaviour::OnStateEnter(animator);
+    _targetSoldier = nullptr;
+}
+
+SoldierBase* HuntBehaviour::ChooseTarget(Vec3 from, Vec3 weights) {
+    _targetSoldier = nullptr;
     float least = std::numeric_limits<float>::max();
     for (const Ref<SoldierBase>& enemy : Enemies()) {
         if (!enemy) continue;
         const float distance = DistanceSquared(enemy->Owner().Position() * weights, from * weights);
         if (distance < least) {
             least = distance;
-            nearest = enemy.Get();
+            _targetSoldier = enemy;
         }
     }
-    return nearest;
-}
-
-void ChaseBehaviour::OnStateEnter(Animator& animator) {
-    SoldierBehaviour::OnStateEnter(animator);
-    _targetSoldier = nullptr;  // the unit has been sent elsewhere since the last chase
+    return _targetSoldier.Get();
 }
 
 void ChaseBehaviour::OnStateUpdate(Animator& animator) {
-    if (!IsStanding(_targetSoldier) || _soldier->Agent().RemainingDistance() < kChaseArrival) SetDestination(animator);
+    if (HasTarget() && _soldier->Agent().RemainingDistance() >= kChaseArrival) return;
+
+    const Vec3 here = animator.Owner().Position();
+    if (const SoldierBase* target = ChooseTarget(here, kOne)) {
+        _soldier->SetDestination(target->Owner().Position() + RandomOffset(kChaseScatter));
+    } else {
+        animator.SetTrigger(AnimationHandler::kIdleAnim);
+        _soldier->SetDestination(here);
+    }
 }
 
 void ChaseBehaviour::OnStateExit(Animator& animator) {
@@ -69,39 +75,19 @@ void ChaseBehaviour::OnStateExit(Animator& animator) {
     animator.ResetTrigger(AnimationHandler::kRunAnim);  // set by the chase's own destinations
 }
 
-void ChaseBehaviour::SetDestination(Animator& animator) {
-    const Vec3 here = animator.Owner().Position();
-    _targetSoldier = NearestEnemy(here, kOne);
-    if (_targetSoldier) {
-        _soldier->SetDestination(_targetSoldier->Owner().Position() + RandomOffset(kChaseScatter));
-    } else {
-        animator.SetTrigger(AnimationHandler::kIdleAnim);
-        _soldier->SetDestination(here);
-    }
-}
-
-void RunBehaviour::OnStateEnter(Animator& animator) {
-    SoldierBehaviour::OnStateEnter(animator);
-    _targetSoldier = nullptr;
-}
-
 void RunBehaviour::OnStateUpdate(Animator& animator) {
-    if (_soldier->EndPathPointPassed() && !IsStanding(_targetSoldier)) SetDestination(animator);
-}
-
-void RunBehaviour::OnStateExit(Animator& animator) { animator.ResetTrigger(AnimationHandler::kRunAnim); }
-
-void RunBehaviour::SetDestination(Animator& animator) {
     constexpr Vec3 kIgnoringZ{1, 1, 0};
+    if (!_soldier->EndPathPointPassed() || HasTarget()) return;
 
-    _targetSoldier = NearestEnemy(animator.Owner().Position(), kIgnoringZ);
-    if (_targetSoldier) {
-        _soldier->SetDestination(_targetSoldier->Owner().Position());
+    if (const SoldierBase* target = ChooseTarget(animator.Owner().Position(), kIgnoringZ)) {
+        _soldier->SetDestination(target->Owner().Position());
     } else {
         animator.SetTrigger(AnimationHandler::kIdleAnim);
         _soldier->Agent().speed = 0;
     }
 }
+
+void RunBehaviour::OnStateExit(Animator& animator) { animator.ResetTrigger(AnimationHandler::kRunAnim); }
 
 void PatrolBehaviour::OnStateEnter(Animator& animator) {
     SoldierBehaviour::OnStateEnter(animator);

@@ -18,43 +18,42 @@ protected:
     // The living units of the other side, from the battle controller.
     const std::vector<Engine::Ref<SoldierBase>>& Enemies() const;
 
-    // The first of the nearest enemies, with the distance along each axis multiplied by `weights`.
-    SoldierBase* NearestEnemy(Engine::Vec3 from, Engine::Vec3 weights) const;
-
     Engine::Ref<SoldierBase> _soldier;
 
 private:
     float _pace;
 };
 
-// Runs to the nearest enemy, choosing again on arrival or when the target dies.
-class ChaseBehaviour : public SoldierBehaviour {
+// A state at full speed that goes after one enemy at a time. Each entry starts without a target, since the unit has
+// been halted or sent elsewhere meanwhile.
+class HuntBehaviour : public SoldierBehaviour {
 public:
-    ChaseBehaviour() : SoldierBehaviour(1) {}
-
     void OnStateEnter(Engine::Animator& animator) override;
-    void OnStateUpdate(Engine::Animator& animator) override;
-    void OnStateExit(Engine::Animator& animator) override;
+
+protected:
+    HuntBehaviour() : SoldierBehaviour(1) {}
+
+    bool HasTarget() const { return _targetSoldier && !_targetSoldier->IsDead(); }
+
+    // Takes the first of the nearest enemies, with the distance along each axis multiplied by `weights`.
+    SoldierBase* ChooseTarget(Engine::Vec3 from, Engine::Vec3 weights);
 
 private:
-    void SetDestination(Engine::Animator& animator);
-
     Engine::Ref<SoldierBase> _targetSoldier;
 };
 
-// Follows the lane's destinations; past the lane's end it hunts the nearest enemy.
-class RunBehaviour : public SoldierBehaviour {
+// Runs to the nearest enemy, choosing again on arrival or when the target dies.
+class ChaseBehaviour : public HuntBehaviour {
 public:
-    RunBehaviour() : SoldierBehaviour(1) {}
-
-    void OnStateEnter(Engine::Animator& animator) override;
     void OnStateUpdate(Engine::Animator& animator) override;
     void OnStateExit(Engine::Animator& animator) override;
+};
 
-private:
-    void SetDestination(Engine::Animator& animator);
-
-    Engine::Ref<SoldierBase> _targetSoldier;
+// Follows the lane's destinations; past the lane's end it hunts the nearest enemy.
+class RunBehaviour : public HuntBehaviour {
+public:
+    void OnStateUpdate(Engine::Animator& animator) override;
+    void OnStateExit(Engine::Animator& animator) override;
 };
 
 // Walks a foot soldier to a random point near its post, and then asks for idling.

@@ -21,6 +21,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
 
 namespace Content {
 
@@ -43,6 +44,16 @@ constexpr float kLimbBoxShare = 0.8f;
 constexpr float kBurstForce = 130;
 constexpr float kBurstLift = 0.8f;  // metres
 
+// A sentry is never sent anywhere, so nothing else would start its ground check. One that is put on a raised floor
+// falls with it; a crew, whose seats have no floor, is left alone.
+class PerchCheck : public SoldierGroundCheck {
+    void OnStart() override {
+        constexpr float kLowestPerch = 2;  // metres
+        layers = Layers::kGround;
+        if (GetCenter().y > kLowestPerch && Physics::CheckSphere(GetCenter(), radius, layers)) Init();
+    }
+};
+
 Rigidbody& AddLimbBody(Object& object, const Models::Part& limb) {
     object.Add<BoxCollider>(limb.size * kLimbBoxShare, limb.center);
     return object.Add<Rigidbody>();
@@ -59,9 +70,17 @@ void InfantryBuilder::operator()(Object& root) {
     AddUnit(root);
     if (_kind.duty != InfantryKind::Duty::Target) {
         AddSenses(root);
-        IsZombie() ? AddClaws(root) : AddGun(root, *figure.muzzle);
+        if (IsZombie()) {
+            AddClaws(root);
+        } else {
+            AddGun(root, *figure.muzzle);
+        }
     }
-    _kind.fallsApart ? AddLooseParts(root) : AddRagdoll(figure);
+    if (_kind.fallsApart) {
+        AddLooseParts(root);
+    } else {
+        AddRagdoll(figure);
+    }
     AddMarkers(root);
 }
 
@@ -98,6 +117,7 @@ void InfantryBuilder::AddUnit(Object& root) const {
     root.Add<SoldierEvents>();
     root.Add<SoldierHealth>();
     if (Walks()) root.Add<SoldierGroundCheck>().layers = Layers::kGround;
+    if (_kind.duty == InfantryKind::Duty::Sentry) root.Add<PerchCheck>();
     if (!IsBlue() && _kind.duty != InfantryKind::Duty::Target) {
         auto& support = root.Add<RedTroopSupport>();
         support.troopLevelSettings = LoadAsset<DevSettings::RedTroopLevelSettings>("DevSettings/RedTroopLevelSettings");

@@ -1,6 +1,8 @@
 #include "battle/ai/SoldierShoot.h"
 #include "battle/ai/ZombieAttack.h"
 #include "battle/units/BlueSoldier.h"
+#include "content/models/Props.h"
+#include "engine/physics/Destruction.h"
 #include "support/InfantryTest.h"
 
 namespace Content {
@@ -19,7 +21,8 @@ protected:
             March(enemy, {x, 0, 40}, {x, 0, 10}).SoldierEvents().EndPointPassed();
             game.Wait(0.5f);
         }
-        EXPECT_TRUE(game.WaitUntil([&] { return controller.BlueSoldiers().empty() || controller.RedSoldiers().empty(); }, 90));
+        EXPECT_TRUE(
+            game.WaitUntil([&] { return controller.BlueSoldiers().empty() || controller.RedSoldiers().empty(); }, 90));
         ExpectCleanLog();
         return !controller.BlueSoldiers().empty();
     }
@@ -57,6 +60,17 @@ TEST_F(InfantryTemplateTest, EveryArmedKindHurtsItsEnemyAndDiesCleanly) {
     }
     EXPECT_GE(kinds, 30);
     ExpectCleanLog();
+}
+
+TEST_F(InfantryTemplateTest, AGunnerFallsWithItsTower) {
+    Object& tower = Instantiate(Templates::Get("Props/WatchTower"));
+    Unit& gunner = Place("RedTowerGunner", kUp * Models::kGuardTowerFloor);
+    game.Wait(2);
+    ASSERT_FALSE(gunner.IsDead());
+    auto& blast = tower.Add<Blast>();
+    blast.damage = 10000;
+    blast.Explode();
+    ASSERT_PLAYS(game.WaitUntil([&] { return gunner.IsDead(); }, 2));
 }
 
 TEST_F(InfantryTemplateTest, APlantedFootKeepsPaceWithTheGround) {
