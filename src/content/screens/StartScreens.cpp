@@ -211,6 +211,7 @@ void AddCallForHelp(Object& sceneRoot, Vec3 squad) {
     auto& popup = bubble.Add<Utilities::UI::Popup>();
     popup.show = {0.4f, 0.8f, Ease::OutBack};
     popup.hide = {0.25f, Ease::InBack};
+    popup.ignoreTimeScale = true;
     bubble.Add<UI::SoldierHelpText>();
 }
 
