@@ -76,6 +76,7 @@ public:
     bool OpenScene(const std::string& name);
     std::optional<Engine::DrawStats> Shot(const std::string& file);
     void Resize(Engine::Vec2 pictureSize);
+    void SetFrameStep(float seconds) { _options.frameStep = seconds; }
 
     // Real time since the level was started; and a seed for a bot, the same whenever the run so far was the same.
     float BattleSeconds() const;

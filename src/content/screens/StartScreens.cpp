@@ -199,7 +199,7 @@ void AddTutorials(Object& canvas) {
 }
 
 void AddCallForHelp(Object& sceneRoot, Vec3 squad) {
-    constexpr float kMetresPerUnit = 0.02f;
+    constexpr float kMetresPerUnit = 0.026f;
     constexpr float kHeight = 4;  // metres
     Object& call = sceneRoot.AddChild("CallForHelp", squad + kUp * kHeight);
     call.SetLocalScale(Vec3(kMetresPerUnit));
