@@ -61,7 +61,7 @@ Image& AddGoldCounter(Object& parent) {
 void BuildFlyingCoin(Object& coin) {
     RectOf(coin).SetSize({130, 130});
     coin.Add<Image>().sprite = Sprite("coin");
-    coin.Add<UI::GoldCollectUI>().fly = {0.55f, Ease::InBack};
+    coin.Add<UI::GoldCollectUI>().fly = {0.55f, Ease::InQuad};
 }
 
 UI::GoldUI& AddRewardCard(Object& screen) {
@@ -115,7 +115,7 @@ void AddMultiplierOffer(Object& screen) {
     auto& meter = AddBox(screen, "Multiplier").Add<UI::GoldMultiplierBarUI>();
     AddMultiplierMeter(meter);
 
-    const ChunkyButton claim = AddAdButton(meter.Owner(), "RewardClaim", OfferPlace(), {});
+    const ChunkyButton claim = AddAdButton(meter.Owner(), "RewardClaim", OfferPlace(), "CLAIM");
     Put(claim.label.Owner(), Fill(150, 86, 40, 10));
     AddIcon(claim.face.Owner(), "coin", At(kBottom, {-55, 50}, {68, 68}));
     meter.productText =
@@ -209,7 +209,7 @@ void AddTroopUnlockScreen(Object& parent) {
     AddBackdrop(screen, kSlate);
     AddBurst(screen, At(kCenter, {0, 220}, {1150, 1150}), kWhite.WithAlpha(0.28f));
     AddHeadline(screen, "NEW TROOP", kPurple);
-    Object& frame = AddPanel(screen, "Portrait", At(kCenter, {0, 220}, {500, 500}), kBlue, 90).Owner();
+    Object& frame = AddPanel(screen, "Portrait", At(kCenter, {0, 220}, {500, 500}), kGold, 90).Owner();
     unlock.icon = AddIcon(frame, {}, Fill(24));
     unlock.troopName =
         AddLabel(screen, {}, At(kCenter, {0, -105}, {900, 120}), 96, kGold).Owner().Add<Utilities::UI::TextUnderlay>();

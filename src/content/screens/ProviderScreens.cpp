@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/screens/Widgets.h"
+#include "core/events/UIEvents.h"
 #include "engine/base/Format.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
@@ -20,7 +21,6 @@ using Providers::LocalAdNetwork;
 namespace {
 
 constexpr int kProviderSortingOrder = 900;
-constexpr int kCrossPromoSortingOrder = -1;  // under the store and the curtain
 
 struct Tip {
     const char* icon;
@@ -137,9 +137,9 @@ void AddAdCard(Object& canvas) {
 
     Object& area = AddSafeArea(*view.page);
     AddTipCard(view, area);
-    Object& countdown = AddBox(area, "Countdown", At(kCenter, {0, -590}, {760, 190}));
-    Label& secondsLeft = AddLabel(countdown, {}, Across(kTop, -45, 90), 64);
-    Image& progress = AddBar(countdown, "Progress", Across(kBottom, 40, 56), kGold);
+    Object& countdown = AddPanel(area, "Countdown", At(kCenter, {0, -590}, {760, 220}), kSlate).Owner();
+    Label& secondsLeft = AddLabel(countdown, {}, Across(kTop, -62, 90), 64);
+    Image& progress = AddBar(countdown, "Progress", Across(kBottom, 56, 52, 40), kGold);
 
     const Place below = At(kCenter, {0, -590}, {680, 180});
     const ChunkyButton close =
@@ -152,7 +152,7 @@ void AddAdCard(Object& canvas) {
     view.Bind(view.onFrame, [&countdown, &secondsLeft, &progress, collect, proceed] {
         const LocalAdNetwork& ads = Local().ads;
         const float seconds = ads.SecondsUntilReward();
-        countdown.SetActive(seconds > 0);
+        countdown.Parent()->SetActive(seconds > 0);
         collect.object.SetActive(ads.OpenCard() == Card::Rewarded && seconds == 0);
         proceed.object.SetActive(ads.OpenCard() == Card::Interstitial);
         secondsLeft.text = Format("REWARD IN {0}", std::ceil(seconds));
@@ -202,11 +202,17 @@ void AddProviderScreens(Object& sceneRoot) {
 }
 
 Object& AddCrossPromo(Object& parent) {
-    Object& canvas = AddCanvas(parent, "CrossPromo", kCrossPromoSortingOrder);
+    Object& canvas = AddCanvas(parent, "CrossPromo", kProviderSortingOrder - 1);
     Object& plate = AddBannerPlate(canvas, "Plate", kPurple);
     AddIcon(plate, "troop-dragon", BannerIconPlace());
     AddParagraph(plate, "Bigger guns, robots and a dragon are waiting in the store!", BannerTextPlace(), 38, kWhite,
                  TextAlign::Left);
+
+    // It is only to be read, and makes way for the store.
+    auto& group = canvas.Add<CanvasGroup>();
+    group.SetTakesInput(false);
+    group.Bind(Events::UIEvents::onStoreOpen, [&group] { group.alpha = 0; });
+    group.Bind(Events::UIEvents::onStoreClosed, [&group] { group.alpha = 1; });
     canvas.SetActive(false);
     return canvas;
 }

@@ -33,6 +33,14 @@ Key EngineKey(SDL_Keycode key) {
     }
 }
 
+// A laptop's touch pad reports fingers too, but they mean the pointer.
+bool IsTouchPad(SDL_TouchID device) {
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        if (SDL_GetTouchDevice(index) == device) return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+    }
+    return false;
+}
+
 }  // namespace
 
 void InputFeed::Handle(const SDL_Event& event, const Letterbox& letterbox, Vec2 windowSize) {
@@ -69,10 +77,7 @@ void InputFeed::HandleTouch(const SDL_Event& event, const Letterbox& letterbox) 
     });
 
     if (held == _touches.end()) {
-        // A laptop's touch pad reports fingers too, but they mean the pointer.
-        const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(touch.touchId);
-        const bool onPad = type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
-        if (event.type != SDL_FINGERDOWN || onPad) return;
+        if (event.type != SDL_FINGERDOWN || IsTouchPad(touch.touchId)) return;
         _touches.push_back({touch.touchId, touch.fingerId, FreeTouchId()});
         Input::FingerDown(_touches.back().id, point);
     } else if (event.type == SDL_FINGERUP) {

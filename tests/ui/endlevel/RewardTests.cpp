@@ -1,0 +1,110 @@
+#include "core/events/UIEvents.h"
+#include "playtest/bots/Bot.h"
+#include "ui/endlevel/EndOfLevelTest.h"
+#include "ui/endlevel/GoldMultiplierBarUI.h"
+#include "ui/endlevel/GoldUI.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using Events::UIEvents;
+
+class RewardTest : public EndOfLevelTest {
+protected:
+    static UI::GoldUI& Reward() { return *World::Find<UI::GoldUI>(); }
+    static int ShownReward() { return std::stoi(Reward().levelGold->text); }
+    static int ShownProduct() { return std::stoi(World::Find<UI::GoldMultiplierBarUI>()->productText->text); }
+};
+
+TEST_F(RewardTest, DecliningPaysWhatIsShownAndLeadsToTheNextLevel) {
+    ASSERT_PLAYS(Begin() && Playtest::Bot(Playtest::BotKind::Good, game).FinishLevel() &&
+                 game.WaitForControl("RewardDecline"));
+    const int expected = Gold() + ShownReward();
+    ASSERT_GT(ShownReward(), 0);
+    EXPECT_TRUE(game.Shows(Format("{0} IS ENOUGH", ShownReward())));
+
+    ASSERT_PLAYS(game.Tap("RewardDecline") && game.WaitForControl("UnlockContinue", 10));
+    EXPECT_EQ(Gold(), expected);
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({std::to_string(expected), std::string("20%")}));
+    ASSERT_PLAYS(game.Tap("UnlockContinue") && ReachesLevel(3));
+
+    game.Restart();
+    ASSERT_PLAYS(game.WaitForControl("Start"));
+    EXPECT_EQ(Gold(), expected);
+    EXPECT_EQ(Data().LoadTroopUnlockProgressData().Progress(), 2);
+}
+
+TEST_F(RewardTest, AVideoPaysTheMultipleUnderThePointerOnceWhateverElseIsTapped) {
+    ASSERT_PLAYS(Begin() && Win());
+    const int before = Gold();
+    const int plain = ShownReward();
+    ASSERT_PLAYS(TapTogether("RewardClaim", "RewardDecline"));
+    const int product = ShownProduct();
+    EXPECT_GE(product, 2 * plain);
+
+    ASSERT_PLAYS(game.TapWhenReachable("AdCollect", 4) && game.WaitForControl("UnlockContinue", 10));
+    game.Wait(5);
+    EXPECT_EQ(Gold(), before + product);
+}
+
+TEST_F(RewardTest, ADeclineThatComesFirstShutsTheVideoOut) {
+    ASSERT_PLAYS(Begin() && Win());
+    const int expected = Gold() + ShownReward();
+    ASSERT_PLAYS(TapTogether("RewardDecline", "RewardClaim") && game.WaitForControl("UnlockContinue", 10));
+    EXPECT_FALSE(game.Logged("Rewarded ads triggered"));
+    EXPECT_EQ(Gold(), expected);
+}
+
+TEST_F(RewardTest, VideosThatFailPayNothingAndLeaveTheWayOutOpen) {
+    ASSERT_PLAYS(Begin() && Win());
+    const int expected = Gold() + ShownReward();
+
+    ASSERT_PLAYS(TapTogether("RewardClaim", "RewardDecline") && game.TapWhenReachable("AdClose", 1));
+    for (const char* fault : {"closedEarly", "showFails"}) {
+        game.Service(fault, "on");
+        ASSERT_PLAYS(game.TapWhenReachable("RewardClaim", 5));
+        game.Wait(4);
+    }
+    EXPECT_TRUE(game.CanReach("RewardClaim"));
+    game.Service("noFill", "on");
+    game.Frame();
+    EXPECT_FALSE(game.CanReach("RewardClaim"));
+
+    ASSERT_PLAYS(game.Tap("RewardDecline") && game.TapWhenReachable("UnlockContinue", 10) && ReachesLevel(3));
+    EXPECT_EQ(Gold(), expected);
+}
+
+TEST_F(RewardTest, TheRewardGrowsWithAlliesAndLevelAndIsRoundedToTens) {
+    Assets().Provide(Settings::DeveloperSettings::kPath, R"({"goldReward": 5, "increasePerLevel": 1})");
+    ASSERT_PLAYS(Begin(12));
+    for (const auto& [allies, reward] :
+         {std::pair(4, 70), {3, 50}, {5, 90}, {0, 0}, {-2, 0}, {2'000'000'000, 2'000'000'000}}) {
+        UIEvents::SetReward(allies);
+        EXPECT_EQ(ShownReward(), reward);
+        EXPECT_EQ(Reward().alliesSaved->text, Format("ALLIES SAVED: {0}", allies));
+    }
+}
+
+TEST_F(RewardTest, AnyRewardIsPaidExactlyInABoundedNumberOfCoins) {
+    ASSERT_PLAYS(Begin());
+    int completions = 0;
+    const Connection completed = UIEvents::onGoldCollectCompleted.Connect([&] { ++completions; });
+    UI::GoldUI& gold = Reward();
+    gold.collectionDelay = 0.5f;
+
+    for (const auto& [reward, coins] : {std::pair(0, 0u), {70, 2}, {500, 5}, {999, 6}, {1'000'000'001, 6}}) {
+        SCOPED_TRACE(reward);
+        const int before = Gold();
+        const std::size_t coinsBefore = gold.Owner().Children().size();
+        gold.goldReduction = 50;
+        gold.goldCount = reward;
+        UIEvents::GoldCollectStarted();
+        ASSERT_PLAYS(game.WaitUntil([&] { return std::exchange(completions, 0) == 1; }, 4.5f));
+        EXPECT_EQ(Gold() - before, reward);
+        EXPECT_EQ(gold.Owner().Children().size() - coinsBefore, coins);
+    }
+}
+
+}  // namespace
+}  // namespace Testing

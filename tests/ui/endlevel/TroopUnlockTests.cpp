@@ -1,0 +1,75 @@
+#include "core/events/PlayerEvents.h"
+#include "core/events/UIEvents.h"
+#include "ui/endlevel/EndOfLevelTest.h"
+#include "ui/endlevel/TroopUnlockUI.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using Events::UIEvents;
+
+class TroopUnlockTest : public EndOfLevelTest {
+protected:
+    static int SavedStep() { return Data().LoadTroopUnlockProgressData().Progress(); }
+
+    int unlocks = 0;
+    int skips = 0;
+
+private:
+    Connection _unlocked = UIEvents::onTroopUnlock.Connect([this] { ++unlocks; });
+    Connection _skipped = UIEvents::onSkipTroop.Connect([this] { ++skips; });
+};
+
+TEST_F(TroopUnlockTest, AFullBarIsClaimedOnceAndTheTroopIsKept) {
+    ASSERT_PLAYS(Begin(2, 99) && WinAndDecline() && game.WaitForControl("UnlockClaim", 10));
+    EXPECT_TRUE(game.Shows("100%"));
+    EXPECT_FALSE(game.CanReach("UnlockContinue"));
+
+    auto& screen = *World::Find<UI::TroopUnlockUI>();
+    ASSERT_PLAYS(game.Tap("UnlockClaim"));
+    screen.OnClaimButtonClicked();
+    screen.OnContinue();
+    ASSERT_PLAYS(ReachesLevel(3));
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_EQ(SavedStep(), 1);
+    EXPECT_EQ(Data().LoadTroopData().TroopUnlockIndex(), 0);
+}
+
+TEST_F(TroopUnlockTest, OneVideoAddsHalfTheBarAndASecondClaimsTheTroop) {
+    ASSERT_PLAYS(Begin() && WinAndDecline() && Watch("UnlockBoost") && game.WaitForControl("UnlockNow", 5));
+    EXPECT_TRUE(game.Shows("60%"));
+    EXPECT_EQ(SavedStep(), 4);
+
+    ASSERT_PLAYS(TapTogether("UnlockNow", "UnlockContinue") && game.TapWhenReachable("AdCollect", 4) &&
+                 ReachesLevel(3));
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_EQ(SavedStep(), 1);
+}
+
+TEST_F(TroopUnlockTest, AVideoClosedEarlyAddsNothing) {
+    ASSERT_PLAYS(Begin() && WinAndDecline() && game.TapWhenReachable("UnlockBoost", 10) &&
+                 game.TapWhenReachable("AdClose", 1));
+    ASSERT_PLAYS(game.WaitForControl("UnlockBoost", 2) && game.TapWhenReachable("UnlockContinue", 2) &&
+                 ReachesLevel(3));
+    EXPECT_EQ(SavedStep(), 2);
+}
+
+TEST_F(TroopUnlockTest, WhenATroopCostsAVideoDecliningPassesItOver) {
+    ASSERT_PLAYS(Begin(2, 5));
+    World::Find<UI::TroopUnlockUI>()->SetClaimByAd(true);
+    ASSERT_PLAYS(WinAndDecline() && game.WaitForControl("UnlockClaimByAd", 10));
+    ASSERT_PLAYS(game.TapWhenReachable("UnlockPass", 1) && ReachesLevel(3));
+    EXPECT_EQ(skips, 1);
+    EXPECT_EQ(unlocks, 0);
+    EXPECT_EQ(SavedStep(), 1);
+}
+
+TEST_F(TroopUnlockTest, WithEverythingUnlockedTheCoinsLeadStraightOn) {
+    ASSERT_PLAYS(Begin());
+    Events::PlayerEvents::OnTroopInitialized(99, true);
+    ASSERT_PLAYS(WinAndDecline() && ReachesLevel(3));
+}
+
+}  // namespace
+}  // namespace Testing
