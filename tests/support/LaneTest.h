@@ -68,7 +68,9 @@ protected:
     const Units& Enemies() const { return battle->RedSoldiers(); }
     const Units& Allies() const { return battle->BlueSoldiers(); }
     bool WaitForEnemies(std::size_t count) {
-        return game.WaitUntil([&] { return Enemies().size() == count; }, 30);
+        const bool listed = game.WaitUntil([&] { return Enemies().size() == count; }, 30);
+        game.Frame();  // the newest one's first
+        return listed;
     }
 
     static void Kill(Unit& unit) { unit.SoldierEvents().Hit(1'000'000, Tags::kPlayer); }

@@ -19,7 +19,7 @@ using namespace Soldiers::Spawner;
 namespace {
 
 // Metres. A trigger heeds only its own lane's units, so it can be wide enough for those that are pushed off course.
-constexpr float kTriggerOverhang = 9;
+constexpr float kTriggerOverhang = 16;
 constexpr float kTargetTriggerDepth = 4;
 constexpr float kStopTriggerDepth = 1;
 constexpr float kTriggerFloor = 0.8f;  // high enough for the trigger's top to reach aircraft
@@ -46,9 +46,17 @@ float RadiusOf(const Template& unit) {
     return agent ? agent->radius : 0;
 }
 
+float LengthOf(const LanePlan& lane) {
+    return Distance(lane.path[0], lane.path[1]) + Distance(lane.path[1], lane.path[2]);
+}
+
+Vec3 PointAlong(const LanePlan& lane, float metres) {
+    const float pastBend = metres - Distance(lane.path[0], lane.path[1]);
+    return OnGround(lane.path[1]) + LegDirection(lane, pastBend < 0 ? 1 : 2) * pastBend;
+}
+
 float UnloadLocation(const LanePlan& lane) {
-    const float firstLeg = Distance(lane.path[0], lane.path[1]);
-    const float shore = (firstLeg - kStopTriggerDepth) / (firstLeg + Distance(lane.path[1], lane.path[2]));
+    const float shore = (Distance(lane.path[0], lane.path[1]) - kStopTriggerDepth) / LengthOf(lane);
     return lane.unload.value_or(lane.over == NavMedium::Water ? shore : kUsualUnload);
 }
 
@@ -175,15 +183,12 @@ RedTroopSpawnHandler& BuildBattle(Object& scene, const BattlePlan& plan) {
 std::vector<Route> BattleRoutes(const BattlePlan& plan) {
     std::vector<Route> routes;
     for (const LanePlan& lane : plan.lanes) {
-        if (lane.over == NavMedium::Air) continue;
-        // Those who come by boat walk up from the shore.
+        // Those who come by boat or by air walk on from where they are put down.
         const bool overLand = lane.over == NavMedium::Land;
+        const float start = overLand ? 0 : UnloadLocation(lane) * LengthOf(lane) + kRouteStep;
         Route route{.width = lane.width, .worn = overLand};
-        for (int to = overLand ? 1 : 2; to <= 2; ++to) {
-            const float length = Distance(lane.path[to - 1], lane.path[to]);
-            for (float along = overLand ? 0 : kRouteStep; along < length - kRouteStep / 2; along += kRouteStep) {
-                route.points.push_back(OnGround(lane.path[to - 1]) + LegDirection(lane, to) * along);
-            }
+        for (float along = start; along < LengthOf(lane) - kRouteStep / 2; along += kRouteStep) {
+            route.points.push_back(PointAlong(lane, along));
         }
         route.points.push_back(OnGround(lane.path[2]));
         routes.push_back(std::move(route));
@@ -200,8 +205,12 @@ std::vector<Clearing> BattleClearings(const BattlePlan& plan) {
             for (const Vec3 place : GroupPlaces(group)) clearings.push_back({Flat(place), radius});
         }
     }
-    if (plan.mission == Enums::MissionType::Escape) {
-        for (const LanePlan& lane : plan.lanes) clearings.push_back({LandingPad(lane), kLandingPadRadius});
+    for (const LanePlan& lane : plan.lanes) {
+        if (plan.mission == Enums::MissionType::Escape) clearings.push_back({LandingPad(lane), kLandingPadRadius});
+        if (lane.over == NavMedium::Air) {
+            clearings.push_back(
+                {PointAlong(lane, UnloadLocation(lane) * LengthOf(lane) - kRouteStep), kLandingPadRadius});
+        }
     }
     return clearings;
 }

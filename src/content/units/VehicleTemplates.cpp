@@ -1,5 +1,6 @@
 #include "content/units/VehicleTemplates.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
@@ -84,11 +85,12 @@ constexpr std::array<Vec2, Models::kVehicleVariantCount> kVariantLevels{
 
 constexpr float kVehicleAcceleration = 6;  // metres a second squared
 constexpr float kVehicleTurnRate = 110;    // degrees a second
-constexpr float kWeakSpotRadius = 0.9f;
+constexpr float kWeakSpotRadius = 1.1f;
 constexpr float kVehicleBlastForce = 330;
 constexpr float kWreckHullMass = 8;  // kilograms, toy-like: the blast makes the hull hop and the pieces fly
 constexpr float kWreckPieceMass = 2;
-constexpr float kJumpOffDistance = 1.8f;  // metres beyond the exit
+constexpr float kJumpOffDistance = 1.8f;     // metres beyond the exit
+constexpr float kJumpAshoreDistance = 3.2f;  // metres beyond the bow
 constexpr float kDroneBobHeight = 0.6f;
 constexpr Duration kHoverBeforeLanding = Seconds(2.2f);
 constexpr float kLandingTime = 2;  // seconds
@@ -218,8 +220,11 @@ Object& AddHitBox(Object& root, const Models::Vehicle& model) {
     obstacle.size = {model.size.x, model.size.z};
     obstacle.SetEnabled(false);
 
-    Object& weakSpot = root.AddChild("WeakSpot", model.weakSpot);
-    weakSpot.Add<SphereCollider>(kWeakSpotRadius).SetTrigger(true);
+    // It must bulge out of the top of the hit box, or no missile from above could reach it first.
+    const float radius = std::min(kWeakSpotRadius, model.size.y / 2);
+    const float height = std::max(model.weakSpot.y, model.center.y + (model.size.y - radius) / 2);
+    Object& weakSpot = root.AddChild("WeakSpot", {model.weakSpot.x, height, model.weakSpot.z});
+    weakSpot.Add<SphereCollider>(radius).SetTrigger(true);
     weakSpot.Add<WeakSpot>();
     return hitBox;
 }
@@ -248,7 +253,7 @@ void AddPassengers(Object& root, const VehicleRecipe& recipe) {
 
     const bool byTheStern = model.exit.z < 0;
     Vec3 landing = model.exit + kRight * (kJumpOffDistance / 2);
-    if (recipe.medium == NavMedium::Water) landing.z = model.size.z / 2 + kJumpOffDistance;
+    if (recipe.medium == NavMedium::Water) landing.z = model.size.z / 2 + kJumpAshoreDistance;
     if (byTheStern) landing.z -= kJumpOffDistance;
     landing.y = -recipe.altitude;
 

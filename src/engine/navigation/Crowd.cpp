@@ -9,7 +9,6 @@ namespace Engine {
 
 namespace {
 
-constexpr float kBigRadius = 0.9f;      // metres
 constexpr float kGridCell = 2.0f;       // metres: as far as small bodies notice each other
 constexpr int kGridSide = 64;           // cells, a power of two; the grid wraps round
 constexpr float kBigReach = 2.2f;       // sums of the two radii within which a big body is noticed
@@ -44,8 +43,8 @@ void Crowd::Step(float deltaTime) {
     for (const WalkerBody& body : _bodies) {
         NavAgent& agent = *_agents[body.order];
         FindNeighbours(body);
-        agent._walker->Step(agent.Locate(), body, agent.speed, agent.acceleration, _neighbours, _nearObstacles,
-                            deltaTime);
+        const Surroundings around{agent.Locate(), _neighbours, _nearObstacles, _footprints};
+        agent._walker->Step(body, agent.speed, agent.acceleration, around, deltaTime);
         agent.MoveObject(deltaTime);
     }
 }
@@ -68,7 +67,7 @@ void Crowd::TakeSnapshot() {
     _firstInCell.assign(kGridSide * kGridSide, kEndOfChain);
     _nextInCell.resize(_bodies.size());
     for (const WalkerBody& body : _bodies) {
-        if (body.radius > kBigRadius) {
+        if (body.IsBig()) {
             _bigBodies.push_back(&body);
         } else {
             _nextInCell[body.order] = std::exchange(_firstInCell[GridIndex(GridCell(body.position))], body.order);
@@ -90,7 +89,7 @@ void Crowd::FindNeighbours(const WalkerBody& self) {
         }
     };
     for (const WalkerBody* other : _bigBodies) consider(*other, kBigReach * (self.radius + other->radius));
-    if (self.radius > kBigRadius) return;
+    if (self.IsBig()) return;
 
     // The body's own cell comes first, so that the nearest are kept in a crush.
     for (const int x : {0, -1, 1}) {

@@ -31,8 +31,7 @@ public:
     // An unreachable destination leads to the nearest point that can be reached. Ignored while disabled.
     void SetDestination(Vec3 destination);
     Vec3 Destination() const { return _destination; }
-    // Metres along the path, right from the moment the destination is set. It is 0 without a destination and after
-    // arrival, which includes having come as near as a crowd or an obstacle on the spot allows.
+    // Metres along the path, right from the moment the destination is set. It is 0 without one, and on arrival.
     float RemainingDistance() const;
     // Metres a second.
     Vec3 Velocity() const;

@@ -2,26 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
+
+#include "engine/navigation/ObstacleRoute.h"
 
 namespace Engine {
 
 namespace {
 
-constexpr float kOnTheSpot = 0.02f;       // metres
-constexpr float kCornerCutting = 2.0f;    // metres from a corner at which it looks for the next one
-constexpr float kObstacleSight = 5.0f;    // metres ahead
-constexpr float kObstacleMargin = 0.3f;   // metres kept from an obstacle's corner
-constexpr int kObstaclesInARow = 4;       // looked past in one step
-constexpr float kNeighbourSight = 1.2f;   // the gap at which it starts to swerve, in sums of the two radii
-constexpr float kSwerve = 1.6f;           // sideways metres for each metre forward, at the most urgent
-constexpr float kPushRate = 10.0f;        // overlaps a second
-constexpr float kStandingOverlap = 0.8f;  // standing agents put up with this fraction of their distance
-constexpr float kLeastShoveSpeed = 6.0f;  // metres a second out of an obstacle
-constexpr float kWatchTime = 0.8f;        // seconds between two checks of headway
-constexpr float kLeastHeadway = 0.2f;     // of the distance expected
-constexpr float kCrowdedArrival = 8.0f;   // radii from the goal within which no headway counts as arrival
-constexpr float kSqueezeTime = 1.5f;      // seconds
+constexpr float kOnTheSpot = 0.02f;          // metres
+constexpr float kCornerCutting = 2.0f;       // metres from a corner at which it looks for the next one
+constexpr float kNeighbourSight = 1.2f;      // the gap at which it starts to swerve, in sums of the two radii
+constexpr float kSwerve = 1.6f;              // sideways metres for each metre forward, at the most urgent
+constexpr float kQueueingGap = 1.45f;        // sums of the two radii; vehicles are longer than they are wide
+constexpr float kDroppingBack = 0.6f;        // of the speed of the one ahead
+constexpr float kPushRate = 10.0f;           // overlaps a second
+constexpr float kStandingOverlap = 0.8f;     // standing agents put up with this fraction of their distance
+constexpr float kLeastShoveSpeed = 6.0f;     // metres a second out of an obstacle
+constexpr float kWatchTime = 1.0f;           // seconds between two checks of headway
+constexpr float kLeastHeadway = 0.2f;        // of the distance expected
+constexpr float kCirclingReach = 8.0f;       // radii from the goal
+constexpr float kOvershootStep = 0.5f;       // metres
+constexpr float kFarthestOvershoot = 20.0f;  // metres
+constexpr float kReroutePause = 0.5f;        // seconds between two searches
+constexpr float kSqueezeTime = 1.5f;         // seconds
 
 Vec2 Limited(Vec2 vector, float most) {
     const float length = glm::length(vector);
@@ -45,6 +50,22 @@ Vec2 Swerve(const WalkerBody& self, Vec2 direction, float speed, std::span<const
     return Normalized(direction + side * (kSwerve * std::clamp(swerve, -1.0f, 1.0f)));
 }
 
+// The speed from which a big body, which cannot swerve in time, can still brake behind those that drive ahead of it.
+float QueueingPace(const WalkerBody& self, Vec2 direction, float acceleration,
+                   std::span<const WalkerBody* const> neighbours) {
+    float pace = std::numeric_limits<float>::max();
+    for (const WalkerBody* other : neighbours) {
+        const Vec2 offset = other->position - self.position;
+        const float width = self.radius + other->radius;
+        const float otherPace = glm::dot(other->velocity, direction);
+        const bool inLine = glm::dot(offset, direction) > std::abs(glm::dot(offset, Sideways(direction)));
+        if (otherPace <= 0.0f || !inLine) continue;
+        const float gap = glm::length(offset) - kQueueingGap * width;
+        pace = std::min(pace, gap > 0.0f ? otherPace + std::sqrt(acceleration * gap) : otherPace * kDroppingBack);
+    }
+    return pace;
+}
+
 // The move that would end this body's share of its overlaps. Those who stand are not shoved by their equals who walk.
 Vec2 Separation(const WalkerBody& self, std::span<const WalkerBody* const> neighbours) {
     constexpr float kGoldenAngle = 2.39996f;  // spreads bodies that stand on the very same point
@@ -63,16 +84,6 @@ Vec2 Separation(const WalkerBody& self, std::span<const WalkerBody* const> neigh
     return push;
 }
 
-// The corner of a rectangle that lies farthest to one side of a line of sight, and how many radians to that side.
-std::pair<Vec2, float> Outline(const Footprint& area, Vec2 eye, Vec2 sight, float side) {
-    const Vec2 towards = area.center - eye;
-    const auto bearing = [side](Vec2 from, Vec2 to) {
-        return side * std::atan2(glm::dot(to, Sideways(from)), glm::dot(to, from));
-    };
-    const Vec2 corner = std::ranges::max(area.Corners(), {}, [&](Vec2 c) { return bearing(towards, c - eye); });
-    return {corner, bearing(sight, towards) + bearing(towards, corner - eye)};
-}
-
 }  // namespace
 
 void Walker::Place(const NavMesh* mesh, Vec2 position) {
@@ -86,13 +97,13 @@ void Walker::Place(const NavMesh* mesh, Vec2 position) {
 
 void Walker::HeadFor(const NavMesh* mesh, Vec2 goal) {
     _goal = goal;
+    _approach = Normalized(goal - _spot.point);
     Plan(mesh);
 }
 
 void Walker::Halt() {
     _corners.clear();
     _velocity = Vec2(0.0f);
-    _side = 0.0f;
 }
 
 float Walker::RemainingDistance() const {
@@ -106,6 +117,7 @@ float Walker::RemainingDistance() const {
 void Walker::Plan(const NavMesh* mesh) {
     _corners.clear();
     _next = 0;
+    _turns.clear();
     if (mesh) {
         const NavMesh::Spot start = OnMesh() ? _spot : mesh->Nearest(_spot.point);
         if (!OnMesh()) _corners.push_back(start.point);
@@ -116,17 +128,15 @@ void Walker::Plan(const NavMesh* mesh) {
     RestartWatch();
 }
 
-void Walker::Step(const NavMesh* mesh, const WalkerBody& self, float speed, float acceleration,
-                  std::span<const WalkerBody* const> neighbours, std::span<const Footprint> obstacles,
-                  float deltaTime) {
+void Walker::Step(const WalkerBody& self, float speed, float acceleration, Surroundings around, float deltaTime) {
     const float stride = speed * deltaTime;
-    if (_squeezeTime > 0.0f) {
-        _squeezeTime -= deltaTime;
-        neighbours = {};
-        obstacles = {};
-    }
+    const NavMesh* mesh = around.mesh;
+    _reroutePause -= deltaTime;
+    _squeezeTime -= deltaTime;
+    if (_squeezeTime > 0.0f) around = {.mesh = mesh};
 
     Vec2 move(0.0f);
+    if (self.walking) FreeGoal(around, self.radius);
     if (self.walking) PassCorners(mesh, stride);
     if (!self.walking || !HasPath()) {
         _velocity = Vec2(0.0f);
@@ -135,19 +145,22 @@ void Walker::Step(const NavMesh* mesh, const WalkerBody& self, float speed, floa
         Halt();
     } else {
         const Vec2 direction =
-            Swerve(self, Normalized(RoundObstacles(self, obstacles) - _spot.point), speed, neighbours);
+            Swerve(self, Normalized(Aim(around, self.radius, stride) - _spot.point), speed, around.neighbours);
         // It slows down for the goal, or it could circle a point that lies inside its turn.
         const float left = glm::distance(_corners.back(), _spot.point);
-        const float pace = std::min(speed, std::sqrt(acceleration * left));
+        float pace = std::min(speed, std::sqrt(acceleration * left));
+        if (self.IsBig()) pace = std::min(pace, QueueingPace(self, direction, acceleration, around.neighbours));
         _velocity = Limited(_velocity + Limited(direction * pace - _velocity, acceleration * deltaTime), speed);
         move = _velocity * deltaTime;
     }
 
-    move += Limited(Separation(self, neighbours), self.radius) * std::min(kPushRate * deltaTime, 1.0f);
-    for (const Footprint& obstacle : obstacles) {
+    move += Limited(Separation(self, around.neighbours), self.radius) * std::min(kPushRate * deltaTime, 1.0f);
+    for (const Footprint& obstacle : around.nearObstacles) {
         const Footprint area = obstacle.Grown(self.radius);
         if (!area.Contains(_spot.point + move)) continue;
-        move += Limited(area.WayOut(_spot.point + move), glm::length(move) + kLeastShoveSpeed * deltaTime);
+        const Vec2 wayOut = area.WayOut(_spot.point + move);
+        move += Limited(wayOut, glm::length(move) + kLeastShoveSpeed * deltaTime);
+        _velocity -= Normalized(wayOut) * std::min(glm::dot(_velocity, Normalized(wayOut)), 0.0f);
     }
 
     if (move != Vec2(0.0f)) {
@@ -167,34 +180,45 @@ void Walker::PassCorners(const NavMesh* mesh, float stride) {
         Plan(mesh);
     } else if (distance <= stride + kOnTheSpot || mesh->InSight(_spot, _corners[_next + 1])) {
         ++_next;
+        _turns.clear();
     }
 }
 
-// The point to walk at: the next corner of the path, or the edge of the obstacles that stand before it.
-Vec2 Walker::RoundObstacles(const WalkerBody& self, std::span<const Footprint> obstacles) {
+// The point to walk at: the next corner of the path, or the next turn of a way round the obstacles before it.
+Vec2 Walker::Aim(const Surroundings& around, float radius, float stride) {
     const Vec2 from = _spot.point;
-    const Vec2 corner = _corners[_next];
-    Vec2 aim = corner;
-    for (int pass = 0; pass < kObstaclesInARow; ++pass) {
-        const Vec2 sight = Limited(aim - from, kObstacleSight + self.radius);
-        const auto inTheWay = std::ranges::find_if(obstacles, [&](const Footprint& obstacle) {
-            const Footprint area = obstacle.Grown(self.radius - kOnTheSpot);
-            return area.Crosses(from, from + sight) && !area.Contains(from) && !area.Contains(corner);
-        });
-        if (inTheWay == obstacles.end()) break;
-
-        const Footprint area = inTheWay->Grown(self.radius - kOnTheSpot);
-        if (_side == 0.0f) {
-            _side = Outline(area, from, sight, 1.0f).second < Outline(area, from, sight, -1.0f).second ? 1.0f : -1.0f;
-        }
-        const Vec2 edge = Outline(area, from, sight, _side).first;
-        aim = edge + Sideways(Normalized(edge - from)) * (_side * kObstacleMargin);
+    const auto turn = [&](size_t skipped) {
+        return skipped < _turns.size() ? _turns.rbegin()[skipped] : _corners[_next];
+    };
+    const auto covered = [&](Vec2 point) { return !IsFree(point, radius, around.nearObstacles, nullptr); };
+    if (std::ranges::any_of(_turns, covered)) _turns.clear();  // by an obstacle that has come since
+    while (!_turns.empty() && (Distance(from, turn(0)) <= stride + kOnTheSpot ||
+                               !IsObstructed(from, turn(1), radius, around.allObstacles))) {
+        _turns.pop_back();
     }
-    if (aim == corner) _side = 0.0f;
-    return aim;
+    if (_reroutePause <= 0.0f && IsObstructed(from, turn(0), radius, around.nearObstacles)) {
+        _turns = RouteAround(from, _corners[_next], radius, around.allObstacles, around.mesh);
+        _reroutePause = kReroutePause;
+    }
+    return turn(0);
 }
 
-// Nobody stays stuck: held up near the goal counts as having arrived, and anywhere else it squeezes through.
+// A goal inside an obstacle gives way to the first free point beyond it, so that the walker comes at least as far.
+void Walker::FreeGoal(const Surroundings& around, float radius) {
+    const Vec2 goal = _corners.back();
+    if (_reroutePause > 0.0f || IsFree(goal, radius, around.nearObstacles, nullptr)) return;
+    for (float beyond = kOvershootStep; beyond < kFarthestOvershoot; beyond += kOvershootStep) {
+        const Vec2 point = goal + _approach * beyond;
+        if (!IsFree(point, radius, around.allObstacles, around.mesh)) continue;
+        _goal = point;
+        Plan(around.mesh);
+        return;
+    }
+    _reroutePause = kReroutePause;
+}
+
+// Nobody stays stuck, since a level may be waiting for them: a walker that stands still, or only circles its goal,
+// squeezes through whatever holds it up.
 void Walker::WatchHeadway(const NavMesh* mesh, float radius, float stride, float deltaTime) {
     _watch.time += deltaTime;
     _watch.expected += stride;
@@ -202,9 +226,10 @@ void Walker::WatchHeadway(const NavMesh* mesh, float radius, float stride, float
 
     const float least = kLeastHeadway * _watch.expected;
     const float remaining = RemainingDistance();
-    if (remaining < kCrowdedArrival * radius && _side == 0.0f && std::abs(_watch.remaining - remaining) < least) {
-        Halt();
-    } else if (glm::distance(_watch.position, _spot.point) < least) {
+    const bool circling = remaining < kCirclingReach * radius && _turns.empty() && _watch.remaining - remaining < least;
+    const bool heldUp = circling || Distance(_watch.position, _spot.point) < least;
+    // Once is not enough: it may only have turned round.
+    if (std::exchange(_wasHeldUp, heldUp) && heldUp) {
         _squeezeTime = kSqueezeTime;
         Plan(mesh);
     }

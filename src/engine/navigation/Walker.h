@@ -16,6 +16,16 @@ struct WalkerBody {
     NavMedium medium;
     bool walking;
     int order;  // in the crowd
+
+    // Big bodies heed only each other.
+    bool IsBig() const { return radius > 0.9f; }
+};
+
+struct Surroundings {
+    const NavMesh* mesh = nullptr;
+    std::span<const WalkerBody* const> neighbours;
+    std::span<const Footprint> nearObstacles;
+    std::span<const Footprint> allObstacles;
 };
 
 // An agent's path and its steering along it, on the ground plane.
@@ -25,8 +35,7 @@ public:
     void Place(const NavMesh* mesh, Vec2 position);
     void HeadFor(const NavMesh* mesh, Vec2 goal);
     void Halt();
-    void Step(const NavMesh* mesh, const WalkerBody& self, float speed, float acceleration,
-              std::span<const WalkerBody* const> neighbours, std::span<const Footprint> obstacles, float deltaTime);
+    void Step(const WalkerBody& self, float speed, float acceleration, Surroundings around, float deltaTime);
 
     bool HasPath() const { return _next < _corners.size(); }
     float RemainingDistance() const;
@@ -36,18 +45,22 @@ public:
 
 private:
     void Plan(const NavMesh* mesh);
+    void FreeGoal(const Surroundings& around, float radius);
     void PassCorners(const NavMesh* mesh, float stride);
-    Vec2 RoundObstacles(const WalkerBody& self, std::span<const Footprint> obstacles);
+    Vec2 Aim(const Surroundings& around, float radius, float stride);
     void WatchHeadway(const NavMesh* mesh, float radius, float stride, float deltaTime);
     void RestartWatch();
 
     NavMesh::Spot _spot;
     Vec2 _velocity{0.0f};
     Vec2 _goal{0.0f};
+    Vec2 _approach{0.0f};  // the direction in which the goal lay when it was set
     std::vector<Vec2> _corners;
     size_t _next = 0;
-    float _side = 0.0f;         // +1 or -1 while going round obstacles, so that a row of them is followed to its end
-    float _squeezeTime = 0.0f;  // seconds left of pressing straight through whatever held it up
+    std::vector<Vec2> _turns;    // round the obstacles before the next corner; the nearest is last
+    float _reroutePause = 0.0f;  // seconds
+    float _squeezeTime = 0.0f;   // seconds left of pressing straight through whatever held it up
+    bool _wasHeldUp = false;
     struct {
         float time = 0.0f;
         float expected = 0.0f;  // metres that it should have covered

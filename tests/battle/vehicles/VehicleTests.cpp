@@ -142,9 +142,10 @@ TEST_P(DestroyedTransport, NeverStallsItsWave) {
 }
 
 TEST_F(Vehicles, AConvoyParksWithoutPilingUpAndUnloadsEveryone) {
-    BeginWaves(R"(["5 Truck"])");
-    game.Wait(25);
-    EXPECT_EQ(Enemies().size(), 30);
+    BeginWaves(R"(["Transport, wait 2, 3 Truck, wait 2, Helicopter, 10 RedRegular"])");
+    game.Wait(35);
+    EXPECT_EQ(Enemies().size(), 4 * 6 + 4 + 10);
+    for (const Ref<Unit>& enemy : Enemies()) EXPECT_TRUE(enemy->EndPathPointPassed()) << enemy->Owner().name;
     const std::vector<VehiclePassengers*> trucks = battle->Owner().GetAllInChildren<VehiclePassengers>();
     for (std::size_t i = 0; i < trucks.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j)

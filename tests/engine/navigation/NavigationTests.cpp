@@ -126,18 +126,28 @@ TEST_F(Navigation, AnAgentOffTheMeshOrMovedByHandStillGetsThere) {
     EXPECT_EQ(agent.RemainingDistance(), 0);
 }
 
-TEST_F(Navigation, ARowOfObstaclesIsWalkedRoundOnlyWhileItIsOn) {
+TEST_F(Navigation, APocketOfObstaclesIsWalkedRoundOnlyWhileItIsOn) {
     Field();
     Object& row = World::CreateObject("Row");
     for (const float x : {-4.0f, 0.0f, 4.0f}) row.AddChild("Block", {x, 0, 0}).Add<NavObstacle>().size = {4, 2};
-    NavAgent& agent = Agent({0.5f, 0, -10});
+    for (const float x : {-5.0f, 5.0f}) row.AddChild("Wing", {x, 0, -4}).Add<NavObstacle>().size = {2, 8};
+    NavAgent& agent = Agent({0.5f, 0, -4});
 
     const std::vector<Vec3> trail = Walk(agent, {0, 0, 10});
     EXPECT_FALSE(Enters(trail, kZero, {12.6f, 2.6f}));
+    EXPECT_FALSE(Enters(trail, {5, 0, -4}, {2.6f, 8.6f}));
     EXPECT_THAT(trail.back(), IsNear(Vec3(0, 0, 10), 0.01f));
 
     row.SetActive(false);
     EXPECT_TRUE(Enters(Walk(agent, {0, 0, -10}), kZero, {0.5f, 0.5f}));
+}
+
+TEST_F(Navigation, AGoalInsideAnObstacleGivesWayToThePointBeyondIt) {
+    Field();
+    World::CreateObject("Truck").Add<NavObstacle>().size = {3, 8};
+    const std::vector<Vec3> trail = Walk(Agent({0, 0, -20}), {0.2f, 0, 1});
+    EXPECT_THAT(trail.back(), IsNear(Vec3(0.2f, 0, 4.7f), 0.5f));
+    EXPECT_FALSE(Enters(trail, kZero, {3.5f, 8.5f}));
 }
 
 TEST_F(Navigation, AgentsPassEachOtherAndLeaveAStandingOneWhereItIs) {
