@@ -12,6 +12,7 @@ constexpr Color kSoot = Color::Hex(0x3A3338);
 constexpr Color kAsh = Color::Hex(0x8C878C);
 constexpr Color kDustColor = Color::Hex(0xE2D3B4);
 constexpr Color kSoil = Color::Hex(0x7A5C40);
+constexpr float kFlashStrength = 0.5f;  // any more bleaches sunlit ground
 constexpr float kChunkGravity = 24;  // metres a second squared
 
 const SharedMesh& ChunkMesh() {
@@ -19,32 +20,53 @@ const SharedMesh& ChunkMesh() {
     return mesh;
 }
 
-// Bursts outward, slows and cools to soot.
+// Bursts outward, slows and cools to soot. Lives differ widely, so that hot and spent puffs lie side by side.
 Emitter Flames(int count, float radius, const Fire& fire) {
     return {.burst = count,
-            .radius = radius * 0.25f,
+            .radius = radius * 0.3f,
             .cone = 95,
             .upright = true,
-            .life = {0.45f, 0.85f},
-            .speed = {radius * 1.8f, radius * 4.6f},
-            .gravity = -radius * 2.2f,
-            .drag = 7,
+            .life = {0.38f, 0.9f},
+            .speed = {radius * 2.2f, radius * 6},
+            .gravity = -radius * 2.6f,
+            .drag = 7.5f,
             .spin = {10, 50},
-            .size = {radius * 0.36f, radius * 0.54f},
+            .size = {radius * 0.32f, radius * 0.56f},
             .endSize = 1.7f,
-            .colors = {fire.core, fire.hot, fire.cool, Lerp(fire.cool, kSoot, 0.75f), kSoot},
-            .fadeOut = 0.3f,
+            .colors = {fire.core, fire.hot, Lerp(fire.hot, fire.cool, 0.5f), fire.cool, kSoot, kSoot},
+            .fadeOut = 0.25f,
             .glows = true};
 }
 
-// The brightest part, which lies over the flames for a moment.
+// Wells up through the flames a moment later, and stays bright.
 Emitter Heart(float radius, const Fire& fire) {
-    Emitter heart = Flames(5, radius, fire);
-    heart.life = {0.25f, 0.42f};
-    heart.speed = {radius * 0.6f, radius * 2};
-    heart.colors = {kWhite, fire.core, fire.hot};
-    heart.fadeOut = 0.5f;
+    Emitter heart = Flames(7, radius, fire);
+    heart.delay = 0.04f;
+    heart.cone = 60;
+    heart.life = {0.35f, 0.6f};
+    heart.speed = {radius * 2.5f, radius * 6.5f};
+    heart.size = {radius * 0.4f, radius * 0.6f};
+    heart.endSize = 1.1f;
+    heart.colors = {kWhite, fire.core, fire.hot, fire.hot};
+    heart.fadeOut = 0.35f;
     return heart;
+}
+
+// Tongues of fire that shoot out beyond the ball.
+Emitter Tongues(float radius, const Fire& fire) {
+    return {.burst = 11,
+            .cone = 85,
+            .upright = true,
+            .life = {0.22f, 0.36f},
+            .speed = {radius * 7, radius * 12},
+            .drag = 7,
+            .stamp = Stamp::Disc,
+            .facing = Facing::Velocity,
+            .stretch = 0.13f,
+            .size = {radius * 0.12f, radius * 0.2f},
+            .endSize = 0.45f,
+            .colors = {fire.core, fire.hot, fire.cool},
+            .glows = true};
 }
 
 // Thins out quickly: the player must soon see the field again.
@@ -75,7 +97,7 @@ List Skirt(float radius) {
         Emitter jet = Dust(2, radius * 0.34f);
         jet.direction = Euler(-6, 360.0f * static_cast<float>(i) / kJets, 0) * kForward;
         jet.cone = 16;
-        jet.speed = {radius * 3.6f, radius * 5.4f};
+        jet.speed = {radius * 5, radius * 7};
         jet.life = {0.55f, 0.95f};
         jets.push_back(jet);
     }
@@ -90,11 +112,11 @@ Emitter Flash(float size, Color color) {
             .stamp = Stamp::Glow,
             .size = {size},
             .endSize = 1.3f,
-            .colors = {color},
+            .colors = {color.Shaded(kFlashStrength)},
             .fadeOut = 0.9f,
             .glows = true,
-            .additive = 0.8f,
-            .lightRange = size * 1.5f};
+            .additive = 1,
+            .lightRange = size * 1.2f};
 }
 
 Emitter Star(float size, Color color) {
@@ -133,7 +155,7 @@ Emitter Sparks(int count, float reach, const Fire& fire) {
             .stamp = Stamp::Disc,
             .facing = Facing::Velocity,
             .stretch = 0.045f,
-            .size = {0.1f + reach * 0.01f, 0.15f + reach * 0.02f},
+            .size = {0.12f + reach * 0.015f, 0.18f + reach * 0.025f},
             .endSize = 0.5f,
             .colors = {fire.core, fire.hot, fire.cool},
             .glows = true};
@@ -187,7 +209,7 @@ Emitter SmokeTrail(float rate, float size, Color color) {
     return {.rate = rate,
             .offset = {0, 0, -1.2f},
             .box = {0, 0, 1.4f},  // fills the gap between one frame's place and the next
-            .life = {0.35f, 0.7f},
+            .life = {0.25f, 0.5f},
             .speed = {0.2f, 0.9f},
             .spin = {20, 60},
             .size = {size * 0.35f, size * 0.5f},
@@ -219,10 +241,10 @@ List BulletHit(float size, const Fire& fire) {
 List Fireball(float radius, const Fire& fire) {
     const int amount = RoundToInt(4 + radius * 1.5f);
     return Join(Skirt(radius),
-                {GroundRing(radius * 2.6f, fire.core), Plume(amount, radius),
+                {GroundRing(radius * 3.2f, fire.core), Plume(amount, radius),
                  Chunks(amount, 0.3f + radius * 0.06f, radius * 1.5f, {kSoil, kSoot, kSoil.Shaded(1.3f)}),
                  Flames(amount * 2, radius, fire), Heart(radius, fire), Sparks(amount * 2, radius * 1.4f, fire),
-                 Flash(radius * 3, fire.hot), Star(radius * 2.4f, fire.core)});
+                 Flash(radius * 3.2f, Lerp(fire.hot, fire.cool, 0.5f)), Tongues(radius, fire), Star(radius * 2.4f, fire.core)});
 }
 
 List Burning(float size) {
@@ -251,7 +273,7 @@ List Burning(float size) {
                          .colors = {kFlame.core, kFlame.hot, kFlame.cool},
                          .fadeIn = 0.1f,
                          .glows = true};
-    Emitter glow = Flash(size * 2.4f, kFlame.hot.WithAlpha(0.35f));
+    Emitter glow = Flash(size * 2.4f, Lerp(kFlame.hot, kFlame.cool, 0.6f).WithAlpha(0.4f));
     glow.burst = 0;
     glow.rate = 4;
     glow.life = {0.5f};

@@ -34,7 +34,7 @@ constexpr float kMissileLifeTime = 9;
 constexpr float kBulletRadius = 0.12f;
 constexpr float kMissileRadius = 0.3f;
 constexpr float kSpecialGrowth = 1.35f;
-constexpr Color kContrail = Color::Hex(0xF4F1EC, 0.8f);
+constexpr Color kContrail = Color::Hex(0xF4F1EC, 0.55f);
 
 constexpr Fire kAllyFire{Color::Hex(0xF0FAFF), Palette::kAllyLight, Palette::kAlly};
 constexpr Fire kEnemyFire{Color::Hex(0xFFF0C8), Palette::kEnemyLight, Palette::kEnemy};
@@ -56,11 +56,11 @@ struct MissileLook {
 };
 
 constexpr std::array<TracerLook, 5> kMachineGuns{{
-    {kFlame, 0.22f, 0.07f, 1.7f},
-    {kVenom, 0.18f, 0.06f, 1.5f},
-    {kEmber, 0.42f, 0.07f, 2.8f},
-    {kLemon, 0.17f, 0.04f, 1.5f},
-    {kIon, 0.32f, 0.16f, 2.3f},
+    {kFlame, 0.3f, 0.15f, 1.9f},
+    {kVenom, 0.24f, 0.12f, 1.7f},
+    {kEmber, 0.5f, 0.17f, 3},
+    {kLemon, 0.22f, 0.09f, 1.6f},
+    {kIon, 0.32f, 0.18f, 2.4f},
 }};
 
 constexpr std::array<MissileLook, 5> kLaunchers{{
@@ -243,9 +243,9 @@ void RegisterProjectiles() {
 
 // They are only a few metres from the eye, and so far smaller than they look.
 void AddMuzzleFlashes(Object& spawner) {
-    constexpr Vec3 kAhead{0, 0, 1.2f};
+    constexpr Vec3 kAhead{0, 0, 3};
     for (const TracerLook& gun : kMachineGuns) {
-        AddParticles(spawner, "MuzzleFlash", Muzzle(0.5f + gun.width, gun.fire), kAhead);
+        AddParticles(spawner, "MuzzleFlash", Muzzle(0.6f + gun.width, gun.fire), kAhead);
     }
     AddParticles(spawner, "LaunchFlash", Join({Dust(5, 0.45f)}, Muzzle(1.3f, kFlame)), kAhead);
 }

@@ -24,6 +24,7 @@ constexpr float kBridgeStrength = 3;  // a stray shot at those on it should not 
 
 constexpr float kFloorThickness = 0.4f;  // metres
 constexpr float kTowerFloorWidth = 2.8f;
+constexpr float kDeckLift = 0.05f;  // keeps the standing pieces out of the water, where they would splash
 constexpr float kBridgeApproach = 2;  // metres of bank at each end that are made walkable too
 
 // The sound belongs to the broken model, and so plays as that appears.
@@ -67,10 +68,10 @@ Props::BreakableObject& AddBreakable(Object& prop, const Models::Breakable& mode
     return breakable;
 }
 
-// Ground to stand on, which goes with the intact model: whoever is on it then has none.
+// Ground to stand on, which goes with the intact model: whoever is on it then has none. It is not tagged as
+// ground, so that shots go on to the fragments and leave no scorch mark hanging in the air.
 void AddFloor(const Props::BreakableObject& breakable, Vec2 size, float height) {
     Object& floor = breakable.shatter->intact->AddChild("Floor", kUp * (height - kFloorThickness / 2));
-    floor.tag = Tags::kGround;
     floor.layer = Layers::kGround;
     floor.Add<BoxCollider>(Vec3(size.x, kFloorThickness, size.y));
 }
@@ -87,6 +88,9 @@ void BuildWatchTower(Object& tower) {
 
 void BuildBridge(Object& bridge) {
     Props::BreakableObject& breakable = AddBreakable(bridge, Models::Bridge());
+    for (const Fragment* piece : bridge.GetAllInChildren<Fragment>()) {
+        piece->Owner().SetLocalPosition(piece->Owner().LocalPosition() + kUp * kDeckLift);
+    }
     breakable.rigid->settings.strength = kBridgeStrength;
     AddFloor(breakable, {Models::kBridgeWidth, Models::kBridgeLength}, 0);
 

@@ -102,7 +102,7 @@ protected:
 };
 
 // A trigger that only looks: it reports to its own object alone, and no ray, overlap or other trigger finds it.
-// That makes it cheap however large it is.
+// That makes it cheap however large it is. Among hundreds of others it may report up to three frames late.
 class SensorSphere : public SphereCollider {
 public:
     // It senses only objects with one of these tags; with none, every object. Read when it is switched on.

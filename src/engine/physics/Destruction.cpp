@@ -11,8 +11,9 @@ constexpr float kLifetimeSpread = 0.25f;
 constexpr float kSinkSeconds = 0.8f;
 constexpr float kLightestFragment = 0.3f;  // kilograms; much lighter ones jitter under their neighbours
 constexpr float kCrumbleSpeed = 2.5f;      // metres a second at which a collapse starts its fragments outwards
-constexpr float kCrumbleSpin = 3;          // radians a second
-constexpr float kBlastLift = 2;            // metres
+constexpr float kCrumbleSpin = 6;          // radians a second
+constexpr float kBlastLift = 5;            // metres
+constexpr float kBlastUnevenness = 0.5f;  // so that a wall does not topple as one
 constexpr float kBlastThrowReach = 2;      // times the radius that does damage
 
 // The loose fragments, oldest first.
@@ -129,7 +130,9 @@ void Blast::Explode() {
     const float reach = radius * kBlastThrowReach;
     for (const Collider* collider : Physics::OverlapSphere(center, reach)) {
         Rigidbody* body = collider->Owner().Get<Fragment>() ? collider->Body() : nullptr;
-        if (body) body->AddExplosionForce(speed * body->mass / Rigidbody::kForceSeconds, center, reach, kBlastLift);
+        if (!body) continue;
+        const float kick = speed * Random().Range(1 - kBlastUnevenness, 1 + kBlastUnevenness);
+        body->AddExplosionForce(kick * body->mass / Rigidbody::kForceSeconds, center, reach, kBlastLift);
     }
 }
 

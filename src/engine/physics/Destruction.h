@@ -73,7 +73,7 @@ class Blast : public Component {
 public:
     float radius = 4;  // metres
     float damage = 1;
-    float speed = 11;  // metres a second given to a fragment at the centre, whatever it weighs
+    float speed = 13;  // metres a second given to a fragment at the centre, whatever it weighs
 
     void Explode();
 };

@@ -1,10 +1,18 @@
 #include "engine/physics/Triggers.h"
 
-#include "engine/physics/ColliderIndex.h"
+#include <bit>
+
 #include "engine/physics/LayerMatrix.h"
 
 namespace Engine {
 namespace {
+
+// The work of sensing grows with the square of the crowd, so in a large one the sensors take turns.
+constexpr std::size_t kSensorsPerTurn = 256;
+constexpr std::size_t kMaxSensorTurns = 4;
+
+constexpr float Squared(float value) { return value * value; }
+constexpr std::uint32_t MaskOf(bool condition) { return condition ? ~0u : 0u; }
 
 LayerMask LayersMetBy(const Collider& collider) { return Facility<LayerMatrix>().Meets(collider.Owner().layer); }
 
@@ -33,12 +41,13 @@ void Triggers::Step() {
     // Everything is found before anything is delivered, since listeners change the world.
     _crossings.clear();
     for (Watcher& watcher : _watchers) {
-        if (watcher.audience >= 0) {
-            FindSensed(*watcher.collider, _audiences[watcher.audience]);
-        } else {
-            FindTouched(*watcher.collider);
-        }
+        FindTouched(*watcher.collider);
         NoteCrossings(watcher);
+    }
+    const std::size_t turns = std::min(1 + _sensors.size() / kSensorsPerTurn, kMaxSensorTurns);
+    for (std::size_t i = _stepCount++ % turns; i < _sensors.size(); i += turns) {
+        FindSensed(*_sensors[i].collider, _audiences[_sensors[i].audience]);
+        NoteCrossings(_sensors[i]);
     }
     for (const Crossing& crossing : _crossings) Deliver(crossing.watcher, crossing.other, crossing.enters);
 
@@ -48,6 +57,7 @@ void Triggers::Step() {
 void Triggers::AdmitNewcomers() {
     const auto isOff = [](const Watcher& watcher) { return !watcher.Get(); };
     std::erase_if(_watchers, isOff);
+    std::erase_if(_sensors, isOff);
     std::erase_if(_sweepers, isOff);
 
     for (Watcher& watcher : _newcomers) {
@@ -56,10 +66,9 @@ void Triggers::AdmitNewcomers() {
         if (collider->_role == Collider::Role::Swept) {
             _sweepers.push_back(std::move(watcher));
         } else if (collider->Owner().Get<TriggerListener>()) {
-            if (const auto* sensor = dynamic_cast<const SensorSphere*>(collider)) {
-                watcher.audience = AudienceOf(sensor->tags);
-            }
-            _watchers.push_back(std::move(watcher));
+            const auto* sensor = dynamic_cast<const SensorSphere*>(collider);
+            if (sensor) watcher.audience = AudienceOf(sensor->tags);
+            (sensor ? _sensors : _watchers).push_back(std::move(watcher));
         }
     }
     _newcomers.clear();
@@ -71,15 +80,27 @@ int Triggers::AudienceOf(const std::vector<std::string>& tags) {
     return static_cast<int>(index);
 }
 
+void Triggers::TargetBatch::Add(const ColliderIndex::Item& item) {
+    x[count] = item.volume.center.x;
+    y[count] = item.volume.center.y;
+    z[count] = item.volume.center.z;
+    innerRadius[count] = item.volume.InnerRadius();
+    outerRadius[count] = item.volume.OuterRadius();
+    bit[count] = 1u << count;
+    layer[count] = LayerMask(item.layer).Bits();
+    id[count] = item.id;
+    volume[count] = &item.volume;
+    ++count;
+}
+
 void Triggers::GatherTargets() {
-    for (Audience& audience : _audiences) audience.targets.clear();
+    for (Audience& audience : _audiences) audience.batches.clear();
     for (const ColliderIndex::Item* item : Facility<ColliderIndex>().All()) {
         const std::string& tag = item->collider->Owner().tag;
-        const Volume& volume = item->volume;
-        for (Audience& audience : _audiences) {
-            if (!audience.tags.empty() && std::ranges::find(audience.tags, tag) == audience.tags.end()) continue;
-            audience.targets.push_back(
-                {volume.center, volume.InnerRadius(), volume.OuterRadius(), item->id, item->layer, &volume});
+        for (auto& [tags, batches] : _audiences) {
+            if (!tags.empty() && std::ranges::find(tags, tag) == tags.end()) continue;
+            if (batches.empty() || batches.back().count == TargetBatch::kSize) batches.emplace_back();
+            batches.back().Add(*item);
         }
     }
 }
@@ -88,19 +109,25 @@ void Triggers::GatherTargets() {
 // looks at the true shape only of those on its very edge.
 void Triggers::FindSensed(const Collider& sensor, const Audience& audience) {
     const Volume sphere = sensor.WorldVolume();
-    const LayerMask layers = LayersMetBy(sensor);
-    _touching.resize(audience.targets.size());
-    std::size_t count = 0;
-    for (const Target& target : audience.targets) {
-        const float squared = DistanceSquared(target.center, sphere.center);
-        const float surely = sphere.radius + target.innerRadius;
-        const float possibly = sphere.radius + target.outerRadius;
-        bool inside = squared <= surely * surely;
-        if (inside != (squared <= possibly * possibly)) inside = target.volume->Touches(sphere.center, sphere.radius);
-        _touching[count] = target.id;
-        count += inside & ((layers & target.layer) != LayerMask());
+    const std::uint32_t layers = LayersMetBy(sensor).Bits();
+    _touching.clear();
+    for (const TargetBatch& batch : audience.batches) {
+        std::uint32_t surely = 0;
+        std::uint32_t possibly = 0;
+        for (int i = 0; i < TargetBatch::kSize; ++i) {
+            const float squared = Squared(batch.x[i] - sphere.center.x) + Squared(batch.y[i] - sphere.center.y) +
+                                  Squared(batch.z[i] - sphere.center.z);
+            surely |= batch.bit[i] & MaskOf(squared <= Squared(sphere.radius + batch.innerRadius[i]));
+            possibly |= batch.bit[i] & MaskOf(squared <= Squared(sphere.radius + batch.outerRadius[i]));
+        }
+        for (; possibly != 0; possibly &= possibly - 1) {
+            const int i = std::countr_zero(possibly);
+            if ((batch.layer[i] & layers) == 0) continue;
+            if ((surely & batch.bit[i]) != 0 || batch.volume[i]->Touches(sphere.center, sphere.radius)) {
+                _touching.push_back(batch.id[i]);
+            }
+        }
     }
-    _touching.resize(count);
 }
 
 void Triggers::FindTouched(const Collider& collider) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderIndex.h"
 
 namespace Engine {
 
@@ -28,19 +29,27 @@ private:
         Collider* Get() const;  // none once it has been switched off
     };
 
-    struct Target {
-        Vec3 center;
-        float innerRadius;
-        float outerRadius;
-        std::uint32_t id;
-        LayerMask layer;
-        const Volume* volume;
+    // Things to be sensed, laid out so that the compiler measures the distance to several at once.
+    struct TargetBatch {
+        static constexpr int kSize = 32;
+
+        template <class T>
+        using Column = std::array<T, kSize>;
+
+        Column<float> x{}, y{}, z{}, innerRadius{}, outerRadius{};
+        Column<std::uint32_t> bit{};   // 1 << its place, or 0 in an empty place
+        Column<std::uint32_t> layer{};  // as a mask
+        Column<std::uint32_t> id{};
+        Column<const Volume*> volume{};
+        int count = 0;
+
+        void Add(const ColliderIndex::Item& item);
     };
 
     // What the sensors with one list of tags can sense.
     struct Audience {
         std::vector<std::string> tags;
-        std::vector<Target> targets;
+        std::vector<TargetBatch> batches;
     };
 
     struct Crossing {
@@ -66,8 +75,10 @@ private:
 
     std::vector<Watcher> _newcomers;
     std::vector<Watcher> _watchers;
+    std::vector<Watcher> _sensors;
     std::vector<Watcher> _sweepers;
     std::vector<Audience> _audiences;
+    std::size_t _stepCount = 0;
 
     // Kept between steps only for their memory.
     Ids _touching;

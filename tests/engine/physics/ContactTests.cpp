@@ -141,6 +141,14 @@ TEST_F(TriggerEvents, ASensorHearsOnlyOfItsTagsAndLayersAndIsNeverNoticed) {
     EXPECT_THAT(wallLog.Take(), IsEmpty());
 }
 
+TEST_F(TriggerEvents, InACrowdEverySensorHearsOfEveryBodyWithinFourFrames) {
+    std::vector<ContactLog*> logs;
+    for (int i = 0; i < 1001; ++i) logs.push_back(&Place<SensorSphere>("", kZero, 50.0f).Owner().Add<ContactLog>());
+    for (int i = 0; i < 70; ++i) Place<SphereCollider>("", {static_cast<float>(i), 0, 0}, 0.4f);
+    Frames(4);
+    for (const ContactLog* heard : logs) ASSERT_EQ(heard->events.size(), 51u);
+}
+
 TEST_F(TriggerEvents, AListenerMayEndEitherSide) {
     auto& mine = Place<SphereCollider>("mine", kZero);
     mine.SetTrigger(true);
