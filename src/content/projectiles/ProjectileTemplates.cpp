@@ -112,7 +112,7 @@ Kind& AddProjectile(Object& root, float radius, List impact, float impactSeconds
 // The streak is not part of the look that a hit switches off, so that its tail runs on into the impact.
 Projectiles& BuildTracer(Object& root, const TracerLook& look, float impactSeconds) {
     auto& bullet = AddProjectile(root, kBulletRadius, BulletHit(look.hitSize, look.fire), impactSeconds);
-    AddStreak(root, look.fire.hot, look.fire.cool, look.width, look.seconds);
+    AddStreak(root, Lerp(look.fire.core, look.fire.hot, 0.6f), look.fire.hot, look.width, look.seconds);
     bullet.dustEffect = AddParticles(root, "Dust", {Dust(3, look.hitSize * 0.5f)});
     return bullet;
 }

@@ -4,6 +4,7 @@
 #include "content/models/Props.h"
 #include "content/props/PropParts.h"
 #include "content/props/PropTemplates.h"
+#include "content/units/UnitMarkers.h"
 #include "core/Tags.h"
 #include "engine/audio/SoundEmitter.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -24,7 +25,7 @@ constexpr float kBridgeStrength = 3;  // a stray shot at those on it should not 
 
 constexpr float kFloorThickness = 0.4f;  // metres
 constexpr float kTowerFloorWidth = 2.8f;
-constexpr float kDeckLift = 0.05f;  // keeps the standing pieces out of the water, where they would splash
+constexpr float kDeckLift = 0.05f;    // keeps the standing pieces out of the water, where they would splash
 constexpr float kBridgeApproach = 2;  // metres of bank at each end that are made walkable too
 
 // The sound belongs to the broken model, and so plays as that appears.
@@ -45,6 +46,7 @@ void BuildBarricade(Object& prop) {
     barricade.upwardForce = 1.5f;
     barricade.explosionEffects = AddEffect(prop, Effect::Splinters, model.whole.center);
     AddPropHealth(prop, prop, model.whole, kBarricadeHP).hitCollision->tag = Tags::kBarricade;
+    AddHealthBar(prop, {.height = model.whole.size.y + kBarClearance, .width = model.whole.size.x / 2, .ally = true});
 }
 
 void BuildBreakableReference(Object& reference) {

@@ -7,6 +7,7 @@
 #include "content/models/Props.h"
 #include "content/props/PropParts.h"
 #include "content/props/PropTemplates.h"
+#include "content/units/UnitMarkers.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 
@@ -42,6 +43,7 @@ constexpr Charge kMineCharge{
 
 constexpr int kSmallTankHP = 20;
 constexpr int kBigTankHP = 40;
+constexpr float kTankBarWidth = 2;  // metres
 constexpr float kMineReach = 1.1f;  // metres
 
 // Explosion and Explosive are set up through fields of the same names.
@@ -77,6 +79,7 @@ void BuildGasTank(Object& tank, const Models::Breakable& model, const Charge& ch
     explosion.deformedModels = Models::AddPart(tank, model.remains);
     explosion.deformedModels->SetActive(false);
     AddPropHealth(tank, tank, model.whole, maxHP);
+    AddHealthBar(tank, {.height = model.whole.size.y + kBarClearance, .width = kTankBarWidth});
 }
 
 // One hit is enough, since a swallowed bullet shows no impact.

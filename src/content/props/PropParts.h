@@ -7,6 +7,8 @@
 // What the props' builders share.
 namespace Content {
 
+inline constexpr float kBarClearance = 0.6f;  // metres between a prop and its health bar
+
 // Hit points, and a trigger round the model to take the hits. The trigger hangs from `holder`.
 Props::PropsHealth& AddPropHealth(Engine::Object& prop, Engine::Object& holder, const Models::Part& model, int maxHP);
 
