@@ -1,12 +1,9 @@
 #include "content/terrain/Footing.h"
 
-#include "content/models/Palette.h"
 #include "core/Tags.h"
 #include "core/utilities/WaterCollision.h"
-#include "engine/mesh/Kit.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/MeshRenderer.h"
 
 namespace Content {
 
@@ -51,13 +48,6 @@ std::vector<Rect> RectanglesOf(const Landform& land, bool wet) {
     return rectangles;
 }
 
-Object& AddGroundObject(Object& parent, std::string name) {
-    Object& object = parent.AddChild(std::move(name));
-    object.tag = Tags::kGround;
-    object.layer = Layers::kGround;
-    return object;
-}
-
 BoxCollider& AddSlab(Object& object, Rect area, float bottom, float top) {
     return object.Add<BoxCollider>(InWorld(area.Size(), top - bottom), InWorld(area.Center(), (top + bottom) / 2));
 }
@@ -89,40 +79,15 @@ void AddWaterFooting(Object& parent, Object& ground, const Landform& land) {
     }
 }
 
-Shape BridgeShape(float width, float length) {
-    constexpr float kPlankWidth = 0.8f;
-    constexpr float kPostSpacing = 3;
-    const int planks = static_cast<int>(length / kPlankWidth);
-    const float pitch = length / static_cast<float>(planks);
-    Shape bridge = Kit::Box({width, 0.3f, length}, Palette::kWoodDark).At(0, -0.27f, 0);
-    for (int i = 0; i < planks; ++i) {
-        const Color color = Lerp(Palette::kWood, Palette::kWoodLight, static_cast<float>(i * 3 % 5) / 4);
-        const float along = (static_cast<float>(i) + 0.5f) * pitch - length / 2;
-        bridge += Kit::Patch(width, pitch * 0.92f, color).Pitched(-90).At(0, 0.04f, along);
-    }
-    const int posts = 2 + static_cast<int>(length / kPostSpacing);
-    const Shape post = Kit::Box({0.36f, 1.9f, 0.36f}, Palette::kWoodDark).Without(-kUp).At(0, -0.8f, 0);
-    const Shape railing = post.Row(posts, kForward * ((length - 0.6f) / static_cast<float>(posts - 1))) +
-                          Kit::Box({0.2f, 0.2f, length}, Palette::kWood).At(0, 0.7f, 0);
-    return bridge + railing.At(width / 2, 0, 0).Mirrored();
-}
-
 }  // namespace
 
 void AddFooting(Object& parent, const Landform& land) {
-    Object& ground = AddGroundObject(parent, "Ground");
+    Object& ground = parent.AddChild("Ground");
+    ground.tag = Tags::kGround;
+    ground.layer = Layers::kGround;
     for (const Rect& area : RectanglesOf(land, false)) AddSlab(ground, area, kGroundBottom, 0);
     if (land.HasWater()) AddWaterFooting(parent, ground, land);
     parent.AddChild("Navigation").Add<NavMeshSurface>().size = Vec2(2 * kWalkableReach);
-}
-
-void AddBridge(Object& parent, const Landform::Crossing& crossing) {
-    const Vec2 size(crossing.width, Distance(crossing.from, crossing.to));
-    Object& bridge = AddGroundObject(parent, "Timber Bridge");
-    bridge.SetLocalPosition(InWorld(crossing.Middle()));
-    bridge.SetLocalEulerAngles({0, YawOf(crossing.to - crossing.from), 0});
-    bridge.Add<MeshRenderer>().mesh = BridgeShape(size.x, size.y).ToMesh();
-    AddSlab(bridge, {-size / 2.0f, size / 2.0f}, kBedLevel, 0);
 }
 
 }  // namespace Content

@@ -55,7 +55,7 @@ Color GroundPainter::GroundColor(Vec2 point) const {
 void GroundPainter::PaintFacet(const Landform::Facet& facet) {
     const auto& [a, b, c] = facet;
     const float steepness = 1 - std::abs(Normalized(Cross(b.position - a.position, c.position - a.position)).y);
-    const float unevenness = _random.Range(-0.035f, 0.035f);
+    const float unevenness = _random.Range(-0.02f, 0.02f);
     GroundCanvas::Face face;
     for (const Landform::Spot& spot : facet) {
         Color color = Lerp(GroundColor(OnMap(spot.position)), _style.hilltop, spot.position.y / 14);

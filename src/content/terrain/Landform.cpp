@@ -16,9 +16,9 @@ constexpr float kRoadsLeaveFrom = 34;  // a road that ends farther out than this
 constexpr float kHillsFullAt = 175;
 constexpr float kValleyWidth = 38;  // metres over which hills rise from water or a road
 
-constexpr int kGridReach = 32;  // cells from the origin
+constexpr int kGridReach = 39;  // cells from the origin
 constexpr float kGridCell = 4;
-constexpr float kGridGrowth = 0.09f;  // how quickly cells lengthen beyond the field
+constexpr float kGridGrowth = 0.033f;  // how quickly cells lengthen beyond the field
 
 }  // namespace
 
@@ -54,7 +54,7 @@ float Landform::Height(Vec2 point) const {
     if (rise == 0) return 0;
     const float valley = SmoothStep((std::min(ShoreDistance(point), RoadDistance(point)) - 8) / kValleyWidth);
     const float ridge = Bumps(point, 52);
-    return _hillHeight * std::pow(rise, 0.75f) * valley * (0.1f + ridge * ridge * 1.1f + Bumps(point, 17) * 0.22f);
+    return _hillHeight * std::pow(rise, 0.75f) * valley * (0.1f + ridge * ridge * 1.1f + Bumps(point, 24) * 0.2f);
 }
 
 float Landform::Bumps(Vec2 point, float size) const { return Noise(point / size + _noiseOrigin); }
@@ -77,11 +77,19 @@ void Landform::AddRoad(const Route& route, const TerrainPlan& plan) {
     for (const Vec3 point : route.points) road.line.push_back(OnMap(point));
     road.line = Resampled(road.line, kRoadStep);
     FindCrossings(road);
+    if (route.gate) AddGate(road);
     for (int end = 0; end < 2 && road.worn; ++end) {
         LeadAway(road.line, plan);
         std::ranges::reverse(road.line);
     }
     _roads.push_back(std::move(road));
+}
+
+// Roads that start together share a gate.
+void Landform::AddGate(const Road& road) {
+    const Gate gate{road.line.front(), YawOf(DirectionAt(road.line, 0)), road.halfWidth * 2 + 1};
+    const auto serves = [&](const Gate& other) { return Distance(other.at, gate.at) < other.width / 2; };
+    if (std::ranges::none_of(_gates, serves)) _gates.push_back(gate);
 }
 
 void Landform::FindCrossings(const Road& road) {

@@ -31,6 +31,15 @@ public:
         Engine::Vec2 Middle() const { return (from + to) / 2.0f; }
     };
 
+    // Where a road comes out of the enemy's bunker.
+    struct Gate {
+        static constexpr float kFlank = 3;  // metres of earth either side of the mouth
+
+        Engine::Vec2 at;
+        float yaw = 0;
+        float width = 0;
+    };
+
     struct Spot {
         Engine::Vec3 position;
         float shore = 0;  // see ShoreDistance
@@ -51,12 +60,14 @@ public:
     bool HasWater() const { return !_waters.empty(); }
     const std::vector<Road>& Roads() const { return _roads; }
     const std::vector<Crossing>& Crossings() const { return _crossings; }
+    const std::vector<Gate>& Gates() const { return _gates; }
     // Triangles that cover the world as far as the haze, small on the field and big in the hills.
     const std::vector<Facet>& Facets() const { return _facets; }
 
 private:
     void AddWater(WaterPlan water);
     void AddRoad(const Route& route, const TerrainPlan& plan);
+    void AddGate(const Road& road);
     void FindCrossings(const Road& road);
     void AddCrossing(const Crossing& crossing);
     void LeadAway(Polyline& line, const TerrainPlan& plan) const;
@@ -67,6 +78,7 @@ private:
     std::vector<WaterPlan> _waters;
     std::vector<Road> _roads;
     std::vector<Crossing> _crossings;
+    std::vector<Gate> _gates;
     std::vector<Facet> _facets;
 };
 

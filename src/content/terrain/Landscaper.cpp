@@ -10,13 +10,13 @@ namespace {
 
 constexpr float kWallLength = 4;   // metres, of a fence or sandbag model
 constexpr float kOpenGround = 19;  // metres round the origin that nothing tall is added to
-constexpr float kForestEnd = 200;  // metres from the origin
+constexpr float kForestEnd = 215;  // metres from the origin
 
 constexpr int kHomesteadCount = 5;
 constexpr int kFieldCount = 12;
 constexpr int kGroveCount = 70;
 constexpr int kThicketCount = 70;
-constexpr int kSprigCount = 520;
+constexpr int kSprigCount = 800;
 constexpr float kForestDensity = 0.028f;  // trees to the square metre
 constexpr float kFloeDensity = 0.004f;
 
@@ -203,7 +203,7 @@ void Landscaper::CoverHills() {
 
 void Landscaper::AddSprigs() {
     for (int i = 0; i < kSprigCount; ++i) {
-        const Vec2 at = PointBetween(0, i % 2 == 0 ? 45 : Landform::kFieldRadius);
+        const Vec2 at = PointBetween(0, i % 4 == 0 ? 45 : Landform::kFieldRadius);
         if (_land.ShoreDistance(at) > 3.5f && _placer.HasRoom(at, 0.9f)) _painter.PaintSprigs(at);
     }
 }

@@ -11,7 +11,7 @@ using namespace Engine;
 namespace {
 
 constexpr float kPlotProbe = 2.2f;      // radius of the circles that stand for a plot
-constexpr float kHiddenStrip = 0.45f;   // metres that a thing keeps from the routes, for each metre of its height
+constexpr float kHiddenStrip = 0.85f;   // metres that a thing keeps from the routes, for each metre of its height
 constexpr float kBlockingSize = 3.2f;   // metres; units walk round what is at least this big both ways
 constexpr float kBlockingShare = 0.8f;  // of its footprint, since eaves and crowns overhang
 constexpr int kTriesEach = 4;

@@ -24,8 +24,8 @@ constexpr Color kMoonlight{0.17f, 0.23f, 0.3f};
 constexpr Color kNightAmbient{0.21f, 0.27f, 0.49f};
 constexpr Sky kNightSky{Color::Hex(0x060A20), Color::Hex(0x16224A)};
 
-constexpr float kHazeStart = 95;  // metres from the camera
-constexpr float kHazeEnd = 285;
+constexpr float kHazeStart = 122;  // metres from the camera
+constexpr float kHazeEnd = 310;
 
 // An environment is only an Atmosphere, whose colours multiply the level's own.
 struct Environment {

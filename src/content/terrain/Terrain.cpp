@@ -1,5 +1,6 @@
 #include "content/terrain/Terrain.h"
 
+#include "content/terrain/Earthworks.h"
 #include "content/terrain/Footing.h"
 #include "content/terrain/Landscaper.h"
 #include "content/terrain/Skies.h"
@@ -20,6 +21,10 @@ void BuildTerrain(Object& scene, const TerrainPlan& plan, const std::vector<Rout
     SceneryPlacer placer(terrain.AddChild("Scenery"), land, plan.seed ^ 0x1000);
     Landscaper landscaper(land, style, painter, placer, plan.seed ^ 0x2000);
     for (const Clearing& clearing : clearings) placer.Reserve(OnMap(clearing.center), clearing.radius);
+    for (const Landform::Gate& gate : land.Gates()) {
+        AddGate(terrain, gate, style.hilltop);
+        placer.Reserve(gate.at, gate.width / 2 + Landform::Gate::kFlank + 1.5f);
+    }
     landscaper.Follow(plan);
     landscaper.FillIn();
     std::move(painter).Hang(terrain);

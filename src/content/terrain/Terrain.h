@@ -17,7 +17,8 @@ inline constexpr float kWaterLevel = -0.45f;
 struct Route {
     std::vector<Engine::Vec3> points;  // a few metres apart where it bends
     float width = 5;
-    bool worn = true;  // shows as a road
+    bool worn = true;   // shows as a road
+    bool gate = false;  // starts inside an enemy bunker, so that nobody is seen to appear from nowhere
 };
 
 // A place that scenery keeps out of: a prop, a post, a landing pad. No bridge is built on one, so that a level may put

@@ -12,7 +12,7 @@ ThemeStyle FarmlandStyle() {
         .groundShift = Color::Hex(0xA8C66E),
         .patches = {Color::Hex(0x76AE5C), Color::Hex(0xC2D578), Color::Hex(0x7FB862)},
         .hilltop = Color::Hex(0x74AE5E),
-        .cliff = Color::Hex(0x8FA578),
+        .cliff = Color::Hex(0x62A05C),
         .hillHeight = 30,
         .road = Color::Hex(0xE0CA9A),
         .rut = Color::Hex(0xCDB183),

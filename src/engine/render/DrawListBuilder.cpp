@@ -17,13 +17,16 @@ namespace Engine {
 namespace {
 
 constexpr float kLowestSun = 18;          // degrees; any lower and shadows would cross the whole field
-constexpr float kShadowReach = 150;       // metres from the camera
+constexpr float kShadowReach = 170;       // metres from the camera
 constexpr float kShadowedHeight = 7;      // metres; surfaces up to this high receive shadows
 constexpr float kShadowDepth = 250;       // metres along the sun's rays, either side of the world's origin
 constexpr float kShadowSizeStep = 8;      // metres; the map's cover changes seldom, so its edges stay still
 constexpr float kSmallCaster = 0.85f;     // metres of radius; a thing this small throws the shadow of a box
 constexpr float kSmallCasterFill = 0.8f;  // of its bounds
 constexpr float kFaintestShadow = 0.5f;   // opacity
+
+// Dark, so that the moment between two levels does not flash.
+constexpr Color kNothingToSee = Color::Hex(0x2B3A6B);
 
 std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
 
@@ -66,6 +69,8 @@ const DrawList& DrawListBuilder::Build() {
     if (const Camera* camera = Camera::Main()) {
         SetView(*camera);
         FitShadows();
+    } else {
+        _list.lighting.sky.horizon = kNothingToSee;
     }
     for (const Drawable* drawable : Drawable::All()) {
         drawable->Draw(*this);
