@@ -1,0 +1,103 @@
+#include <fstream>
+#include <regex>
+
+#include "core/data/Records.h"
+#include "core/settings/LevelSettings.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Application.h"
+#include "engine/base/Random.h"
+#include "engine/save/SaveStore.h"
+#include "playtest/bots/Bot.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr std::string_view kHostileValues[] = {"0",    "-1",      "999999",    "-999999", "2147483647",
+                                               "1e30", "0.00001", "null",      "\"x\"",   "\"\"",
+                                               "[]",   "{}",      "[[[[1]]]]", "true"};
+
+// Replaces `count` of the numbers, texts and field names in a JSON text, each by something hostile.
+std::string Damaged(std::string json, int count, RandomStream& random) {
+    static const std::regex kToken(R"("[^"]*"|-?[0-9][0-9.]*)");
+    for (int i = 0; i < count; ++i) {
+        std::vector<std::pair<std::size_t, std::size_t>> tokens;
+        for (std::sregex_iterator token(json.begin(), json.end(), kToken); token != std::sregex_iterator(); ++token) {
+            tokens.emplace_back(token->position(), token->length());
+        }
+        if (tokens.empty()) break;
+        const auto [start, length] = random.Pick(tokens);
+        const bool isFieldName = json[start + length] == ':';
+        json.replace(start, length, isFieldName ? "\"unknown\"" : random.Pick(kHostileValues));
+    }
+    return json;
+}
+
+// The parameter is the seed.
+class DamagedFileTest : public Testing::GameTest, public testing::WithParamInterface<int> {
+protected:
+    RandomStream random{static_cast<std::uint64_t>(GetParam())};
+};
+
+TEST_P(DamagedFileTest, ADamagedSaveStillGivesAGameThatCanBePlayedOn) {
+    constexpr std::string_view kMidGame = R"({
+        "Progress": {"_levelCount": 5, "_levelTheme": 0, "_levelSceneIndex": 3, "_enviSceneIndex": 3, "_winStreak": 4},
+        "SpecialMission": {"_nightLevelCount": 1, "_escapeLevelCount": 0, "_attackLevelCount": 0},
+        "Rewards": {"_goldCount": 300}, "Soldier": {"level": 3}, "TroopUnlock": {"progress": 2},
+        "Troop": {"lastTroopUnlockIndex": 0, "troopUnlockIndex": 1}, "TroopSkipped": [0],
+        "StoreMGs_0": {"level": 4, "state": "Unequipped"}, "StoreMGs_1": {"level": 2, "state": "Equipped"},
+        "Crosshair0": "Unequipped", "Crosshair1": "Equipped", "TroopStore0": 1})";
+    const std::string save = Damaged(std::string(kMidGame), 12, random);
+    SCOPED_TRACE(save);
+    std::ofstream(Application().dataFolder + "/progress.json") << save;
+    game.Restart();
+
+    Playtest::Bot bot(Playtest::BotKind::Casual, game);
+    ASSERT_PLAYS(bot.FinishLevel());
+    ASSERT_PLAYS(bot.PlayUntil([&] { return game.CanReach("Start"); }));
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+}
+
+// What a damaged asset does to play is not promised, only that the game neither crashes nor hangs.
+TEST_P(DamagedFileTest, NoDamagedAssetBringsTheGameDown) {
+    for (int round = 0; round < 12; ++round) {
+        game.Restart();
+        const std::vector<std::string> levels = ListAssets("levels");
+        const std::string level = random.Pick(levels);
+        Assets().Provide(
+            Settings::LevelSettings::kPath,
+            Format(R"({{"tutorial": "{0}", "environments": ["Noon"], "levelThemes": [{{"levels": ["{0}"]}}]}})",
+                   level));
+        Saves().Save("Progress", Managers::Data::Types::ProgressionData(9, 0, 0, 0, 0, 0));
+
+        const std::vector<std::string> files = Assets().UnreadFiles();
+        const std::string file = round % 2 == 0 ? Format("levels/{0}.json", level) : random.Pick(files);
+        const std::string json = Damaged(*ReadAssetFile(file), 2, random);
+        Assets().Provide(file.substr(0, file.rfind('.')), json);
+        Playtest::Bot(Playtest::BotKind::Casual, game).PlayFor(20);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DamagedFileTest, testing::Range(1, 5));
+
+class UnreadableAssetTest : public Testing::GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableAssetTest, IsAnErrorThatNamesItAndNeverACrash) {
+    Saves().Save("Progress", Managers::Data::Types::ProgressionData(9, 0, 0, 0, 0, 0));
+    Assets().Provide(GetParam(), "{ garbage");
+    game.Start();
+    Playtest::Bot(Playtest::BotKind::Good, game).PlayFor(60);
+    EXPECT_TRUE(game.Logged(Format("{0}.json: is not JSON", GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, UnreadableAssetTest,
+                         testing::Values("DevSettings/AdsSettings", "DevSettings/DevSettings",
+                                         "DevSettings/LevelSettings", "DevSettings/PlayerController",
+                                         "DevSettings/PowerupSettings", "DevSettings/RedTroopLevelSettings",
+                                         "DevSettings/TroopSettings", "DevSettings/TroopStoreSettings",
+                                         "DevSettings/VibrationSettings", "DevSettings/WeaponSettings",
+                                         "weapons/MachineGun1", "troops/Regular", "troops/guns/Rifle",
+                                         "sounds/Interface", "levels/Farm1"));
+
+}  // namespace
