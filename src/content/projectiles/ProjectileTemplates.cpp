@@ -114,6 +114,7 @@ Projectiles& BuildTracer(Object& root, const TracerLook& look, float impactSecon
     auto& bullet = AddProjectile(root, kBulletRadius, BulletHit(look.hitSize, look.fire), impactSeconds);
     AddStreak(root, Lerp(look.fire.core, look.fire.hot, 0.6f), look.fire.hot, look.width, look.seconds);
     bullet.dustEffect = AddParticles(root, "Dust", {Dust(3, look.hitSize * 0.5f)});
+    bullet.soundEffect = "DirtHit";
     return bullet;
 }
 
@@ -221,6 +222,7 @@ void RegisterUnitProjectiles(const std::string& side, const Fire& fire, const Fi
     const MissileLook rocket{kFlame, Palette::kSilver, fire.cool, 1, 0.15f, 2.5f};
 
     add("Bullet", "RifleShot", tracer({fire, 0.17f, 0.06f, 0.9f}));
+    add("HeavyBullet", "HeavyGunShot", tracer({fire, 0.21f, 0.07f, 1.1f}));
     add("SniperBullet", "SniperShot", tracer({fire, 0.15f, 0.25f, 1.4f}));
     add("Laser", "LaserShot", tracer({energy, 0.24f, 0.12f, 1.2f}));
     add("Pellet", "ShotgunShot", [fire](Object& root) { BuildPellets(root, fire); });

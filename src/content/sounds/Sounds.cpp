@@ -24,11 +24,13 @@ void Cue(AudioManager& audio, Event<Args...>& event, const char* group) {
     audio.Bind(event, [&audio, group] { audio.Play(group); });
 }
 
+bool IsZombie(const Object& unit) { return unit.Get<Soldiers::Zombie::ZombieAttack>() != nullptr; }
+
 // A vehicle's death is its explosion, which has a sound of its own.
 void PlayDeath(AudioManager& audio, const Object& unit) {
     if (!unit.Get<Soldiers::SoldierCharacter>()) return;
     if (unit.HasTag(Tags::kBlueSoldier)) return audio.Play("AllyDeath");
-    audio.Play(unit.GetInChildren<Soldiers::Zombie::ZombieAttack>() ? "ZombieDeath" : "EnemyDeath");
+    audio.Play(IsZombie(unit) ? "ZombieDeath" : "EnemyDeath");
 }
 
 }  // namespace
@@ -40,6 +42,9 @@ void BuildSoundStage(Object& stage) {
 
     audio.Bind(BattleEvents::onSoldierDieEvent,
                [&audio](const Soldiers::SoldierBase& unit) { PlayDeath(audio, unit.Owner()); });
+    audio.Bind(BattleEvents::onSoldierSpawnEvent, [&audio](const Soldiers::SoldierBase& unit) {
+        if (IsZombie(unit.Owner())) audio.Play("ZombieGroan");
+    });
     Cue(audio, BattleEvents::onStartWave, "WaveStart");
     Cue(audio, BattleEvents::onEndWave, "WaveCleared");
     Cue(audio, BattleEvents::onFriendlyFire, "FriendlyFire");

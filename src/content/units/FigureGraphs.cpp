@@ -3,6 +3,7 @@
 #include "battle/ai/SoldierBehaviours.h"
 #include "battle/ai/ZombieAttack.h"
 #include "battle/units/AnimationHandler.h"
+#include "core/utilities/SoundGroupUtility.h"
 #include "engine/navigation/NavAgent.h"
 
 namespace Content {
@@ -18,7 +19,9 @@ namespace Behaviours = Soldiers::SoldierBehaviours;
 constexpr float kSecondsBetweenPatrols = 3;
 constexpr float kLongestSally = 2.5f;  // seconds; a longer chase would draw the defenders all the way up a lane
 
-bool HasArrived(const Soldiers::SoldierBase& unit) { return unit.Agent().Enabled() && unit.Agent().RemainingDistance() == 0; }
+bool HasArrived(const Soldiers::SoldierBase& unit) {
+    return unit.Agent().Enabled() && unit.Agent().RemainingDistance() == 0;
+}
 
 // A rest that ends in mid-fight hands the unit its speed back, which would slide it along while it shoots.
 class StandFirm : public Behaviours::ShootBehaviour {
@@ -59,7 +62,8 @@ public:
     AnimatorState Dance() const { return {"Dance", Clips::Dance(_motion.gait), MakeHook<StandFirm>, {}, true}; }
 
     AnimatorState Shoot(void (*release)(Animator&)) const {
-        return {"Shoot", Clips::Fight(_motion.attack, _motion.gait, _motion.attackPeriod, release), MakeHook<StandFirm>};
+        return {"Shoot", Clips::Fight(_motion.attack, _motion.gait, _motion.attackPeriod, release),
+                MakeHook<StandFirm>};
     }
 
     // The feet keep pace with the ground.
@@ -79,7 +83,10 @@ private:
 };
 
 void FireBullet(Animator& animator) { animator.Owner().Get<Anim>()->SpawnBullet(); }
-void LandBlow(Animator& animator) { animator.Owner().Get<Anim>()->ZombieAttack(); }
+void LandBlow(Animator& animator) {
+    animator.Owner().Get<Anim>()->ZombieAttack();
+    Utilities::SoundGroupUtility::Play("ZombieStrike");
+}
 
 // A revive and a win cut into whatever else a soldier does.
 std::vector<AnimatorTransition> Interruptions() {
@@ -118,19 +125,22 @@ SharedGraph MakeSoldierGraph(const FigureMotion& motion) {
 
     std::vector<AnimatorTransition> transitions = Interruptions();
     AddWalkerTransitions(transitions, {"Patrol", "Run", "Chase"});
-    transitions.insert(transitions.end(), {
-        {.from = "Shoot", .to = "Idle", .trigger = Anim::kIdleAnim, .ifFalse = {Anim::kShootAnim}},
-        {.from = "Shoot", .to = "Run", .ifTrue = {Anim::kAttackMode}, .ifFalse = {Anim::kShootAnim}},
-        {.from = "Shoot", .to = "Idle", .ifFalse = {Anim::kShootAnim}, .fade = 0.3f},
-        {.from = "Idle", .to = "Patrol", .ifFalse = {Anim::kAttackMode}, .after = kSecondsBetweenPatrols},
-        {.from = "Chase", .to = "Idle", .after = kLongestSally},
-    });
+    transitions.insert(
+        transitions.end(),
+        {
+            {.from = "Shoot", .to = "Idle", .trigger = Anim::kIdleAnim, .ifFalse = {Anim::kShootAnim}},
+            {.from = "Shoot", .to = "Run", .ifTrue = {Anim::kAttackMode}, .ifFalse = {Anim::kShootAnim}},
+            {.from = "Shoot", .to = "Idle", .ifFalse = {Anim::kShootAnim}, .fade = 0.3f},
+            {.from = "Idle", .to = "Patrol", .ifFalse = {Anim::kAttackMode}, .after = kSecondsBetweenPatrols},
+            {.from = "Chase", .to = "Idle", .after = kLongestSally},
+        });
     return std::make_shared<AnimatorGraph>(std::move(states), transitions);
 }
 
 SharedGraph MakeSentryGraph(const FigureMotion& motion) {
     const FigureStates make(motion);
-    std::vector<AnimatorState> states{make.Idle(MakeHook<Behaviours::IdleBehaviour>), make.Shoot(FireBullet), make.Dance()};
+    std::vector<AnimatorState> states{make.Idle(MakeHook<Behaviours::IdleBehaviour>), make.Shoot(FireBullet),
+                                      make.Dance()};
 
     std::vector<AnimatorTransition> transitions = Interruptions();
     transitions.push_back({.from = "Idle", .to = "Shoot", .ifTrue = {Anim::kShootAnim}});

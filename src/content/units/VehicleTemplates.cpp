@@ -139,6 +139,7 @@ void AddDrive(Object& root, const VehicleRecipe& recipe) {
 
     auto& engine = root.Add<SoundEmitter>(recipe.engineSound, true);
     engine.Bind(root.Get<SoldierEvents>()->onDie, &SoundEmitter::Stop);
+    root.Add<SoundEmitter>("MetalHit").Bind(root.Get<SoldierEvents>()->onHit, &SoundEmitter::Play);
 }
 
 Object& AddLooseBody(Object& wreck, const Models::Part& part, float mass) {

@@ -53,7 +53,7 @@ void AudioManager::OnLateUpdate() {
         if (!voice.group->recipe->loop && voice.played >= voice.group->recipe->length) voice.group = nullptr;
         if (voice.group) Adjust(index);
     }
-    SynthesiseAhead();
+    if (std::exchange(_pastFirstFrame, true)) SynthesiseAhead();
     AdvancePlaylist();
 }
 

@@ -90,6 +90,7 @@ private:
 
     std::vector<Group*> _unfinished;  // groups that lack a variation; the last is being worked on
     std::unique_ptr<Synthesiser> _synthesiser;
+    bool _pastFirstFrame = false;  // the first picture does not wait for any sound
 };
 
 }  // namespace Engine

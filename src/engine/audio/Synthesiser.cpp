@@ -10,8 +10,7 @@ namespace {
 
 constexpr float kSampleSeconds = 1.0f / Synthesiser::kSampleRate;
 constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
-constexpr int kControlBlock = 16;  // samples between two updates of the glides and the envelope
-constexpr int kEchoRepeats = 3;
+constexpr int kControlBlock = 16;     // samples between two updates of the glides and the envelope
 constexpr int kClosingSamples = 160;  // a one-shot fades over these, so that it cannot end in a click
 
 // Rounds off the jump of a saw or square wave, which would otherwise alias.
@@ -83,11 +82,10 @@ private:
     float _low = 0;
 };
 
-void NormaliseSamples(std::vector<float>& samples) {
+float PeakOf(const std::vector<float>& samples) {
     float peak = 1e-6f;
     for (const float sample : samples) peak = std::max(peak, std::abs(sample));
-    const float scale = 1 / peak;
-    for (float& sample : samples) sample *= scale;
+    return peak;
 }
 
 // Variations lie at 0, +1, -1, +2, -2 ... steps from the recipe as written.
@@ -125,18 +123,18 @@ bool Synthesiser::Advance(int sampleBudget) {
 std::vector<std::int16_t> Synthesiser::Finish() {
     Advance(std::numeric_limits<int>::max());
     if (_recipe.drive > 0) {
-        NormaliseSamples(_mix);
-        for (float& sample : _mix) sample = std::tanh(sample * _recipe.drive);
+        const float push = _recipe.drive / PeakOf(_mix);
+        for (float& sample : _mix) sample = std::tanh(sample * push);
     }
     if (_recipe.echo.y > 0) AddEcho();
-    NormaliseSamples(_mix);
-
-    std::vector<std::int16_t> samples(_mix.size());
-    for (std::size_t i = 0; i < _mix.size(); ++i) {
-        const float closing =
-            _recipe.loop ? 1 : std::min(static_cast<float>(_mix.size() - 1 - i) / kClosingSamples, 1.0f);
-        samples[i] = static_cast<std::int16_t>(_mix[i] * closing * std::numeric_limits<std::int16_t>::max());
+    for (int left = 0; !_recipe.loop && left < kClosingSamples; ++left) {
+        _mix.rbegin()[left] *= static_cast<float>(left) / kClosingSamples;
     }
+
+    const float scale = std::numeric_limits<std::int16_t>::max() / PeakOf(_mix);
+    std::vector<std::int16_t> samples(_mix.size());
+    std::ranges::transform(_mix, samples.begin(),
+                           [scale](float sample) { return static_cast<std::int16_t>(sample * scale); });
     return samples;
 }
 
@@ -176,17 +174,12 @@ int Synthesiser::Render(const Strike& strike) {
     return count;
 }
 
+// Each repeat feeds the next. A loop starts with the first repeat of its own end.
 void Synthesiser::AddEcho() {
-    const std::vector<float> dry = _mix;
-    const std::size_t size = dry.size();
-    float level = 1;
-    for (int repeat = 1; repeat <= kEchoRepeats; ++repeat) {
-        level *= _recipe.echo.y;
-        const auto delay = static_cast<std::size_t>(_recipe.echo.x * kSampleRate) * repeat;
-        if (delay >= size) return;
-        for (std::size_t i = delay; i < size; ++i) _mix[i] += dry[i - delay] * level;
-        if (!_recipe.loop) continue;
-        for (std::size_t i = 0; i < delay; ++i) _mix[i] += dry[size - delay + i] * level;
+    const auto delay = static_cast<std::size_t>(_recipe.echo.x * kSampleRate);
+    if (delay == 0 || delay >= _mix.size()) return;
+    for (std::size_t i = _recipe.loop ? 0 : delay; i < _mix.size(); ++i) {
+        _mix[i] += _mix[i >= delay ? i - delay : _mix.size() - delay + i] * _recipe.echo.y;
     }
 }
 
