@@ -16,16 +16,16 @@ using Utilities::Helpers::Spinner;
 namespace {
 
 constexpr int kIntroPriority = 20;
-constexpr float kIntroFieldOfView = 40;
+constexpr float kIntroFieldOfView = 42;
 
 // From the rig's camera, looking the way it looks. The helicopter keeps just out of that camera's picture.
-constexpr Vec3 kChopperOffset{0, 4, 0};
-constexpr Vec3 kIntroCameraOffset{0, 15, -34};
-constexpr float kIntroPitch = 29;
-constexpr Vec3 kChopperAttitude{6, -62, -8};  // nose down and banked into its circle, side gun towards the field
+constexpr Vec3 kChopperOffset{-3.5f, -14, 23};
+constexpr Vec3 kIntroCameraOffset{0, 12, -22};
+constexpr float kIntroPitch = 38.5f;
+constexpr Vec3 kChopperAttitude{6, 115, 8};  // nose down and banked, turned to show its face
 constexpr float kRotorTurnSeconds = 0.22f;
 
-constexpr float kFlightShare = 0.45f;
+constexpr float kFlightShare = 0.3f;
 constexpr float kFlightSeconds = 0.6f;
 
 constexpr float kSwayRadius = 3;     // metres

@@ -27,7 +27,7 @@ void EnemyCamera::OnCreate() {
     }
 
     // PlayerMain has reported whatever is missing.
-    SetEnabled(_camController && _camController->Initialized() && _enemyCamHover);
+    if (!_camController || !_camController->Initialized() || !_enemyCamHover) SetEnabled(false);
 }
 
 void EnemyCamera::OnEnable() {
