@@ -10,15 +10,10 @@
 #include "content/terrain/Terrain.h"
 #include "content/units/InfantryTemplates.h"
 #include "content/units/VehicleTemplates.h"
-#include "core/Tags.h"
-#include "engine/physics/Physics.h"
 
 namespace Content {
 
 void RegisterAll() {
-    // The water reaches under all the land, and only what falls into it should splash.
-    Engine::Physics::IgnoreCollisions(Layers::kWater, {Layers::kGround, Layers::kScenery});
-
     RegisterEffects();
     RegisterProjectiles();
     RegisterProps();

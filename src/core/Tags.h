@@ -20,8 +20,8 @@ inline constexpr Engine::Layer kDefault{0};
 inline constexpr Engine::Layer kZombie{1};
 inline constexpr Engine::Layer kZombieClimb{2};
 inline constexpr Engine::Layer kDestructible{3};
-inline constexpr Engine::Layer kGround{4};   // solid, and what units stand on
-inline constexpr Engine::Layer kWater{5};    // the trigger that makes splashes
-inline constexpr Engine::Layer kScenery{6};  // solid, fixed and not to be stood on
+inline constexpr Engine::Layer kGround{4};  // solid, and what units stand on
+inline constexpr Engine::Layer kWater{5};   // the trigger that makes splashes
+inline constexpr Engine::Layer kMarker{6};  // unseen triggers on the lanes, which aim and taps pass through
 
 }  // namespace Layers

@@ -67,7 +67,7 @@ void BuildAirDrop(Object& box) {
     drop.swing = {1.3f, Ease::InOutSine};
     drop.parachuteShow = {0.45f, Ease::OutBack};
     drop.parachuteHide = {0.5f, Ease::InBack};
-    drop.groundLayer = {Layers::kGround, Layers::kWater, Layers::kDestructible, Layers::kScenery};
+    drop.groundLayer = {Layers::kGround, Layers::kWater, Layers::kDestructible};
     drop.groundPoint = box.AddChild("GroundPoint", kUp * -0.1f);
 }
 

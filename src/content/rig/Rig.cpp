@@ -34,7 +34,7 @@ constexpr float kBlendSeconds = 0.9f;
 constexpr float kColumnFollowSpeed = 4.5f;  // metres a second: a little faster than the allies march
 constexpr float kAimRange = 400;            // metres
 constexpr float kTapTolerance = 55;         // reference pixels
-constexpr LayerMask kAimLayers = ~LayerMask(Layers::kWater);
+constexpr LayerMask kAimLayers = ~LayerMask{Layers::kWater, Layers::kMarker};
 
 constexpr Color kSearchLightColor = Color::Hex(0xFFF4D6);
 constexpr float kSearchLightAngle = 17;  // degrees: a pool about as wide as the default view

@@ -8,6 +8,7 @@
 #include "battle/spawning/StaticSoldiers.h"
 #include "content/terrain/Terrain.h"
 #include "content/units/VehicleTemplates.h"
+#include "core/Tags.h"
 #include "engine/navigation/NavAgent.h"
 #include "player/troops/PlayerSpecialTroopHandler.h"
 
@@ -78,6 +79,7 @@ template <class Trigger>
 void AddLaneTrigger(Object& parent, float width, float depth) {
     Object& volume = parent.AddChild("Trigger", kUp * (kTriggerFloor + LaneTrigger::kHeight / 2));
     volume.SetLocalScale({width, LaneTrigger::kHeight, depth});
+    volume.layer = Layers::kMarker;
     volume.Add<BoxCollider>().SetTrigger(true);
     volume.Add<Trigger>();
 }

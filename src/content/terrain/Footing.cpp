@@ -59,7 +59,7 @@ void AddWaterFooting(Object& parent, Object& ground, const Landform& land) {
     // One trigger serves every water: elsewhere the land lies over it.
     Object& water = parent.AddChild("Water");
     water.layer = Layers::kWater;
-    Physics::IgnoreCollisions(Layers::kWater, {Layers::kGround, Layers::kScenery});
+    Physics::IgnoreCollisions(Layers::kWater, {Layers::kGround, Layers::kMarker});
     AddSlab(water, everywhere, kBedLevel, kWaterLevel).SetTrigger(true);
     auto& collision = water.Add<Water::WaterCollision>();
     collision.splashPrefab = Templates::Get("Effects/Splash");
