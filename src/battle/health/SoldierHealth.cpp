@@ -65,7 +65,8 @@ void SoldierHealth::AddArmor(int val) {
 }
 
 void SoldierHealth::Hit(int damage, std::string_view tag) {
-    if (_isDead) return;
+    // A stray shot can meet a unit in the very frame of its release, before it has any hit points.
+    if (_isDead || !_base->IsInitialized()) return;
     _currentHP -= damage;
     StopRoutines();
     Run(HitMaterial());

@@ -28,6 +28,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundEmitter.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
@@ -269,6 +270,13 @@ void AddPassengers(Object& root, const VehicleRecipe& recipe) {
     passengers.landPos = root.AddChild("LandLeft", landing * kMirror);
     passengers.jumpPos2 = root.AddChild("JumpRight", model.exit);
     passengers.landPos2 = root.AddChild("LandRight", landing);
+
+    // Wherever the vehicle has come to stand, nobody should jump into the water or into a wall.
+    passengers.Bind(root.Get<SoldierEvents>()->onVehicleUnloadPointReach, [&passengers] {
+        for (const Ref<Object>& spot : {passengers.landPos, passengers.landPos2}) {
+            spot->SetPosition(NavMeshSurface::NearestWalkable(spot->Position()));
+        }
+    });
 }
 
 // An unloaded carrier no longer counts as an enemy, so it must not look or act like one.

@@ -8,6 +8,13 @@
 
 namespace Engine {
 
+Vec3 NavMeshSurface::NearestWalkable(Vec3 point) {
+    const Ref<NavMeshSurface> surface = Facility<Crowd>().surface;
+    if (!surface || !surface->_mesh) return point;
+    const Vec2 nearest = surface->_mesh->Nearest(OnPlane(point)).point;
+    return {nearest.x, surface->Owner().Position().y, nearest.y};
+}
+
 void NavMeshSurface::OnCreate() {
     std::vector<Footprint> blocked;
     std::vector<Footprint> walkable;

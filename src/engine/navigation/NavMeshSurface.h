@@ -17,6 +17,9 @@ public:
     Vec2 size{120.0f, 120.0f};  // metres along x and z
     float clearance = 0.5f;     // metres that an agent's centre keeps from every edge
 
+    // The nearest point at which a land agent can stand; the point itself while there is no surface.
+    static Vec3 NearestWalkable(Vec3 point);
+
     const NavMesh* Mesh() const { return _mesh.get(); }
 
 private:

@@ -31,6 +31,14 @@ TEST_F(Lanes, BatchesAreReleasedInOrderOnTheGameClock) {
     EXPECT_EQ(Enemies()[2]->EffectiveSpeed(), 2 * Enemies()[0]->EffectiveSpeed());
 }
 
+TEST_F(Lanes, AUnitHitInTheFrameOfItsReleaseIsNotKilledForWantOfHitPoints) {
+    Hear(BattleEvents::onSoldierSpawnEvent, [](Unit& unit) { unit.SoldierEvents().Hit(1, Tags::kPlayer); });
+    BeginWaves(R"(["Tank"])");
+    game.Wait(1);
+    EXPECT_EQ(Enemies().size(), 1);
+    ExpectCleanLog();
+}
+
 TEST_F(Lanes, SpecialEnemiesJoinEachInfantryBatchOfTheLanesThatAllowThem) {
     ReachLevel(kLevelWithSpecials);
     std::vector<std::size_t> groups;

@@ -96,6 +96,7 @@ TEST_F(Navigation, ARiverIsCrossedByItsBridgeOrNotAtAll) {
     Frames();
     Field({{kZero, {60, 6}}});
     EXPECT_NEAR(Walk(agent, {0, 0, -10}).back().z, 3.5f, 0.5f) << "stops on the near bank";
+    EXPECT_THAT(NavMeshSurface::NearestWalkable({5, 2, -1}), IsNear(Vec3(5, 0, -3.5f), 0.5f));
 
     NavAgent& boat = Agent({-20, 0, 0});
     boat.altitude = -0.4f;
