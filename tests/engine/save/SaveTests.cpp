@@ -60,6 +60,15 @@ TEST_F(SaveTest, ValuesOutlastTheRunAndSoDoKeysThatItDoesNotKnow) {
     EXPECT_THAT(log, testing::IsEmpty());
 }
 
+TEST_F(SaveTest, TheBackupHoldsThePreviousValuesAlsoWhenTheFileShrinks) {
+    SaveStore store = Open();
+    for (const char* motto : {"a rather long motto", "a shorter one", "brief", "x"})
+        store.Save("Motto", std::string(motto));
+    EXPECT_EQ(Open().Load("Motto", std::string()), "x");
+    std::filesystem::remove(PathOf("progress.json"));
+    EXPECT_EQ(Open().Load("Motto", std::string()), "brief");
+}
+
 TEST_F(SaveTest, LoadingAndSavingAnUnchangedValueWriteNothing) {
     SaveStore store = Open();
     store.Load("Gold", 5);
