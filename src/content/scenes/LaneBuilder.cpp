@@ -187,9 +187,9 @@ std::vector<Route> BattleRoutes(const BattlePlan& plan) {
         plan.mission == Enums::MissionType::Defense || plan.mission == Enums::MissionType::Night;
     std::vector<Route> routes;
     for (const LanePlan& lane : plan.lanes) {
-        // Those who come by boat or by air walk on from where they are put down.
+        // Those who come by air need the ground only from where they are put down.
         const bool overLand = lane.over == NavMedium::Land;
-        const float start = overLand ? 0 : UnloadLocation(lane) * LengthOf(lane) + kRouteStep;
+        const float start = lane.over != NavMedium::Air ? 0 : UnloadLocation(lane) * LengthOf(lane) + kRouteStep;
         Route route{.width = lane.width, .worn = overLand, .gate = overLand && enemiesMarchIn};
         for (float along = start; along < LengthOf(lane) - kRouteStep / 2; along += kRouteStep) {
             route.points.push_back(PointAlong(lane, along));

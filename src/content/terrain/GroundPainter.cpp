@@ -34,7 +34,7 @@ constexpr std::array<CoverLook, 4> kCoverLooks{{
     {Color::Hex(0xC9A558), Color::Hex(0xEDD178), 0.5f},
     {Color::Hex(0xA5805A), Color::Hex(0x7CB85A), 0.36f},
     {Color::Hex(0x9A7554), Color::Hex(0xB48E66), 0.2f},
-    {Color::Hex(0xB9BBBC), kClear, 0},
+    {Color::Hex(0xC2C0BA), kClear, 0},
 }};
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr Color kSunlight{0.56f, 0.52f, 0.38f};
 constexpr Color kDayAmbient{0.6f, 0.63f, 0.75f};
 
 constexpr Color kMoonlight{0.17f, 0.23f, 0.3f};
-constexpr Color kNightAmbient{0.21f, 0.27f, 0.49f};
+constexpr Color kNightAmbient{0.24f, 0.29f, 0.54f};
 constexpr Sky kNightSky{Color::Hex(0x060A20), Color::Hex(0x16224A)};
 
 constexpr float kHazeStart = 122;  // metres from the camera
@@ -42,8 +42,8 @@ struct Environment {
 constexpr std::array<Environment, 4> kEnvironments{{
     {"Morning", {1.14f, 1.12f, 1.1f}, {1, 0.99f, 1}, {1.1f, 1.05f, 1}, {1.06f, 1.01f, 0.98f}, -9, 0, 0.97f},
     {"Noon", {0.93f, 0.93f, 0.97f}, {0.96f, 0.96f, 0.96f}, kWhite, kWhite, 8, -28, 1.05f},
-    {"Evening", {1.52f, 1.33f, 0.98f}, {1, 0.96f, 1.02f}, {1.1f, 0.72f, 0.8f}, {1.16f, 0.86f, 0.7f}, -17, -130, 1},
-    {"Overcast", {0.56f, 0.58f, 0.68f}, {1.17f, 1.14f, 1.03f}, {1.5f, 1, 0.8f}, {0.9f, 0.89f, 0.92f}, 6, 50, 0.86f},
+    {"Evening", {1.52f, 1.33f, 0.98f}, {1, 0.96f, 1.02f}, {1.1f, 0.72f, 0.8f}, {1.3f, 0.95f, 0.8f}, -17, -130, 1},
+    {"Overcast", {0.66f, 0.68f, 0.8f}, {1.13f, 1.12f, 1.06f}, {1.5f, 1, 0.8f}, {0.98f, 0.97f, 0.98f}, 6, 50, 0.92f},
 }};
 
 void AddSnowfall(Object& scene) {

@@ -13,7 +13,7 @@ namespace Content {
 // The height of every water surface. Land that units walk on is at 0.
 inline constexpr float kWaterLevel = -0.45f;
 
-// A way that land units take. Scenery keeps off it, and where it crosses water it gets a bridge.
+// A way that units take. Scenery keeps off it, and where it goes from bank to bank it gets a bridge.
 struct Route {
     std::vector<Engine::Vec3> points;  // a few metres apart where it bends
     float width = 5;

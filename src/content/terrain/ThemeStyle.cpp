@@ -41,7 +41,7 @@ ThemeStyle DesertStyle() {
         .groundShift = Color::Hex(0xDEBA86),
         .patches = {Color::Hex(0xF2DCA8), Color::Hex(0xD2A878), Color::Hex(0xEFD49C)},
         .hilltop = Color::Hex(0xE2B27C),
-        .cliff = Color::Hex(0xC48A60),
+        .cliff = Color::Hex(0xD49C6C),
         .hillHeight = 26,
         .road = Color::Hex(0xC9A882),
         .rut = Color::Hex(0xB49470),

@@ -7,6 +7,13 @@
 
 namespace Engine {
 
+namespace {
+
+// Metres of width for each metre from the eye: a tracer that leaves from beside the camera must not fill the view.
+constexpr float kWidestLook = 0.007f;
+
+}  // namespace
+
 void Trail::OnEnable() {
     Drawable::OnEnable();
     Clear();
@@ -30,9 +37,10 @@ void Trail::Draw(DrawListBuilder& builder) const {
     const double now = Time::Now();
     const auto endAt = [&](Point point, Vec3 across) {
         const float age = static_cast<float>(now - point.time) / time;
-        return DrawListBuilder::BandEnd{point.position,
-                                        across * (glm::mix(startWidth, endWidth, age) * 0.5f),
-                                        {Lerp(startColor, endColor, age), glows, additive}};
+        const float widest = Distance(point.position, builder.Eye()) * kWidestLook;
+        const float width = std::min(Lerp(startWidth, endWidth, age), widest);
+        return DrawListBuilder::BandEnd{
+            point.position, across * (width / 2), {Lerp(startColor, endColor, age), glows, additive}};
     };
     Point newer{Owner().Position(), now};
     Vec3 newerAcross(0);

@@ -111,7 +111,7 @@ TEST_F(TerrainTest, EveryEnvironmentLeavesDayBrightAndNightDark) {
             Load({}, environment);
             const DrawList& list = BuildDrawList();
             const float onLevelGround = list.lighting.ambientSky.g + list.sunColor.g * list.toSun.y;
-            EXPECT_NEAR(onLevelGround, night ? 0.4f : 1, 0.12f) << environment;
+            EXPECT_NEAR(onLevelGround, night ? 0.42f : 1, 0.12f) << environment;
         }
     }
     ExpectCleanLog();
