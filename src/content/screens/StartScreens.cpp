@@ -39,7 +39,7 @@ struct Lesson {
 constexpr std::array kLessons{
     Lesson{"hand", "DRAG TO AIM", "PC: drag mouse"},
     Lesson{"mg-1", "HOLD TO FIRE", "PC: hold Space"},
-    Lesson{"missile-1", "TAP FOR MISSILE", "PC: right click"},
+    Lesson{"missile-1", "TAP: MISSILE", "PC: right click"},
 };
 
 void AddMovingLabel(Object& parent, std::string text, const Place& place, float fontSize, Effect effect) {
@@ -120,7 +120,7 @@ void AddLessonCards(Object& safeArea) {
     constexpr float kPitch = 344;
     float x = -kPitch;
     for (const Lesson& lesson : kLessons) {
-        Object& card = AddPanel(safeArea, "Lesson", At(kBottom, {x, 370}, {326, 330})).Owner();
+        Object& card = AddPanel(safeArea, "Lesson", At(kBottom, {x, 370}, {326, 330}), kBlue).Owner();
         card.Parent()->Get<Image>()->raycastTarget = false;
         AddIcon(card, lesson.icon, At(kTop, {0, -88}, {210, 136}));
         AddLabel(card, lesson.action, Across(kTop, -190, 60, 16), 46);
@@ -176,7 +176,7 @@ void AddStartScreen(Object& canvas) {
     auto& starter = canvas.Add<UI::LevelScreensUI>();
     starter.levelStart = screen;
     starter.Bind(AddTapArea(screen.Owner(), "Start").onClick, &UI::LevelScreensUI::OnStartButtonClicked);
-    AddMovingLabel(AddSafeArea(screen.Owner()), "TAP TO START", Across(kBottom, 790, 130, 200), 96, Effect::Wave);
+    AddMovingLabel(AddSafeArea(screen.Owner()), "TAP TO START", Across(kCenter, 125, 130, 120), 96, Effect::Wave);
     AddProgressBar(AddSafeArea(canvas));
 }
 
@@ -199,8 +199,8 @@ void AddTutorials(Object& canvas) {
 }
 
 void AddCallForHelp(Object& sceneRoot, Vec3 squad) {
-    constexpr float kMetresPerUnit = 0.026f;
-    constexpr float kHeight = 4;  // metres
+    constexpr float kMetresPerUnit = 0.023f;
+    constexpr float kHeight = 3.4f;  // metres
     Object& call = sceneRoot.AddChild("CallForHelp", squad + kUp * kHeight);
     call.SetLocalScale(Vec3(kMetresPerUnit));
     call.Add<Canvas>().space = CanvasSpace::World;

@@ -181,11 +181,11 @@ UpgradeBoxes AddWeaponPanel(Object& parent) {
     shade.Owner().SetLocalEulerAngles({0, 0, 180});  // fades upwards
 
     Object& aids = AddBattlePhase(panel.Owner());
-    AddEnemyIndicators(aids);
     Object& safeAids = AddSafeArea(aids);
     AddZoomButtons(safeAids);
     AddZoomSlider(safeAids);
     AddSpecialAmmoOffer(safeAids);
+    AddEnemyIndicators(aids);
 
     Object& safeArea = AddSafeArea(panel.Owner());
     Object& troops = AddBox(safeArea, "TroopSlot").Add<WeaponButtonUIHandler>().Owner();
