@@ -62,7 +62,7 @@ Object& AddUpgradeBox(Object& slot, float column) {
 Place AboveFireButton() { return At(kTop, {0, 120}, {330, 90}); }
 
 Object& AddRoundCounter(Object& parent, float side) {
-    Object& counter = AddShape(parent, At(kTop, {-side * 96, -4}, {150, 66}), kInk, Image::kRound).Owner();
+    Object& counter = AddShape(parent, At(kTop, {-side * 196, -40}, {150, 66}), kInk, Image::kRound).Owner();
     AddIcon(counter, "ammo", At(kMidLeft, {36, 0}, Vec2(46)));
     AddLabel(counter, "", Fill(62, 0, 14, 0), 44, kGold);
     counter.SetActive(false);

@@ -6,6 +6,11 @@
 #include "engine/render/Decal.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/base/Screen.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/Offscreen.h"
 #include "support/EngineTest.h"
 
@@ -89,6 +94,43 @@ TEST_F(PictureTest, APathThatCannotBeWrittenIsReported) {
     Offscreen offscreen;
     EXPECT_FALSE(offscreen.Shoot(folder.Path() + "/missing/picture.png", kWidth, kHeight));
     EXPECT_THAT(offscreen.Error(), testing::HasSubstr("missing/picture.png"));
+}
+
+TEST_F(PictureTest, ShowsShapesPicturesAndLettersOverTheWorldInOneDrawCall) {
+    Object& canvas = Assemble("Canvas", [](Object& root) {
+        RectOf(root);
+        root.Add<Canvas>();
+    });
+    const auto box = [&](float y) -> Object& {
+        RectTransform& rect = RectOf(canvas.AddChild("Box"));
+        rect.SetSize({600, 600});
+        rect.SetAnchoredPosition({0, y});
+        return rect.Owner();
+    };
+    auto& ring = box(640).Add<Image>();
+    ring.color = {0, 0, 1, 0.5f};
+    ring.cornerRadius = Image::kRound;
+    ring.ringWidth = 100;
+    box(0).Add<Image>().sprite = Sprite("wave-dot-current");
+    auto& label = box(-640).Add<Label>();
+    label.text = "L";
+    label.fontSize = 600;
+    label.color = {1, 0, 0};
+
+    Offscreen offscreen(Quality::Fast);
+    const auto stats = offscreen.Shoot(path, kWidth, kHeight);
+    ASSERT_TRUE(stats) << offscreen.Error();
+    EXPECT_EQ(stats->drawCalls, BuildDrawList().Stats().drawCalls + 1);
+    const auto at = [&](float x, float y) {
+        return ColorAt(Camera::Main()->ScreenToWorldPoint({Screen::Center() + Vec2(x, y), 10}));
+    };
+    const Vec3 ground = at(-400, 640);
+    EXPECT_THAT(at(250, 640), IsNear((ground + Vec3(0, 0, 1)) / 2.0f, 0.05f));
+    EXPECT_THAT(at(0, 640), IsNear(ground, 0.15f));
+    EXPECT_THAT(at(0, 0), IsNear(Vec3(1, 0.78f, 0.2f), 0.05f));
+    EXPECT_THAT(at(-280, 280), IsNear(ground, 0.15f));
+    EXPECT_THAT(at(70, -810), IsNear(Vec3(1, 0, 0), 0.05f)) << "the letter's foot";
+    EXPECT_THAT(at(70, -470), IsNear(ground, 0.15f));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/events/UIEvents.h"
 #include "core/events/VibrationEvents.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Screen.h"
 #include "engine/camera/Camera.h"
 #include "services/connectivity/NetworkEvents.h"
 #include "content/screens/Widgets.h"
@@ -62,6 +63,39 @@ TEST_F(ScreenTest, PausingSwapsTheBattleDisplayForTheMenu) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(game.Shows("MISSION 2") && game.CanReach("MachineGun") && game.CanReach("Pause"));
     ExpectCleanLog();
+}
+
+TEST_F(ScreenTest, ControlsAreLargeApartAndClearOfTheNotchAndTheBannerOnEveryShapeOfScreen) {
+    using namespace Content::Widgets;
+    const auto check = [this](std::size_t expectedCount) {
+        game.Wait(3);
+        std::vector<Rect> areas;
+        for (const Control* control : screens->GetAllInChildren<Control>()) {
+            const std::string& name = control->Owner().name;
+            if (!control->TakesInput() || name == "Start" || (Time::Scale() == 0 && !game.CanReach(name))) continue;
+            const Rect area = RectOf(control->Owner()).WorldRect();
+            EXPECT_GE(std::min(area.Size().x, area.Size().y), kTouchSize) << name;
+            EXPECT_TRUE(Screen::SafeArea().Contains(area.max)) << name;
+            EXPECT_TRUE(Screen::SafeArea().Contains(area.min - Vec2(0, kBannerHeight))) << name;
+            for (const Rect& other : areas) {
+                const Vec2 shared = glm::min(area.max, other.max) - glm::max(area.min, other.min);
+                EXPECT_FALSE(shared.x > 0 && shared.y > 0) << name;
+            }
+            areas.push_back(area);
+        }
+        EXPECT_GE(areas.size(), expectedCount);
+    };
+    for (const float height : {16.0f, 21.0f}) {
+        Open(4);
+        Screen::Fit({9, height});
+        Screen::SetInsets(120, 48);
+        check(5);
+        ASSERT_PLAYS(game.Tap("Start"));
+        check(7);
+        ASSERT_PLAYS(game.Tap("Pause"));
+        check(5);
+        ASSERT_PLAYS(game.Tap("Resume"));
+    }
 }
 
 TEST_F(ScreenTest, TheSwitchesApplyAtOnceAndAfterARestart) {
