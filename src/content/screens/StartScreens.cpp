@@ -176,7 +176,7 @@ void AddStartScreen(Object& canvas) {
     auto& starter = canvas.Add<UI::LevelScreensUI>();
     starter.levelStart = screen;
     starter.Bind(AddTapArea(screen.Owner(), "Start").onClick, &UI::LevelScreensUI::OnStartButtonClicked);
-    AddMovingLabel(AddSafeArea(screen.Owner()), "TAP TO START", Across(kCenter, 125, 130, 120), 96, Effect::Wave);
+    AddMovingLabel(AddSafeArea(screen.Owner()), "TAP TO START", Across(kBottom, 770, 130, 120), 96, Effect::Wave);
     AddProgressBar(AddSafeArea(canvas));
 }
 
@@ -199,7 +199,7 @@ void AddTutorials(Object& canvas) {
 }
 
 void AddCallForHelp(Object& sceneRoot, Vec3 squad) {
-    constexpr float kMetresPerUnit = 0.023f;
+    constexpr float kMetresPerUnit = 0.026f;
     constexpr float kHeight = 3.4f;  // metres
     Object& call = sceneRoot.AddChild("CallForHelp", squad + kUp * kHeight);
     call.SetLocalScale(Vec3(kMetresPerUnit));

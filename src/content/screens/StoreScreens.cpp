@@ -152,7 +152,7 @@ void AddStoreBars(Object& safeArea, StoreUI& store) {
 UI::Core::ScreenUI& AddStoreMenu(Object& parent, StoreUI& store) {
     auto& menu = AddScreen(parent, "Menu");
     const ChunkyButton open =
-        AddButton(AddSafeArea(menu.Owner()), "Store", At(kBottomRight, {-130, 860}, {200, 210}), kPurple, "STORE");
+        AddButton(AddSafeArea(menu.Owner()), "Store", At(kBottomRight, {-130, 1010}, {200, 210}), kPurple, "STORE");
     Put(open.label.Owner(), Across(kBottom, 34, 50, 10));
     open.label.fontSize = 46;
     AddIcon(open.face.Owner(), "store", At(kTop, {0, -66}, Vec2(112)));
