@@ -1,13 +1,13 @@
 #include "content/Content.h"
 
 #include "content/effects/Effects.h"
-#include "content/models/Gallery.h"
 #include "content/projectiles/ProjectileTemplates.h"
 #include "content/props/PropTemplates.h"
 #include "content/rig/Rig.h"
 #include "content/scenes/CoreScenes.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/terrain/Terrain.h"
+#include "content/testscenes/TestScenes.h"
 #include "content/units/InfantryTemplates.h"
 #include "content/units/VehicleTemplates.h"
 
@@ -23,7 +23,7 @@ void RegisterAll() {
     RegisterLevels();
     RegisterEnvironments();
     RegisterCoreScenes();
-    Models::RegisterGalleries();
+    RegisterTestScenes();
 }
 
 }  // namespace Content

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/events/LevelEvents.h"
+#include "core/level/SceneController.h"
 #include "engine/base/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -41,6 +42,11 @@ void Driver::Launch() {
     _game = std::make_unique<App::Game>(App::GameOptions{
         .dataFolder = _options.dataFolder, .seed = _options.seed, .debugBuild = _options.debugBuild, .log = keep});
     Screen::Fit(_options.pictureSize);
+}
+
+void Driver::Start() {
+    _started = true;
+    _game->Start();
 }
 
 void Driver::Restart() {
@@ -159,8 +165,19 @@ bool Driver::Service(std::string_view name, std::string_view value) {
 
 bool Driver::OpenScene(const std::string& name) {
     if (!World::HasScene(name)) return Fail(Format("there is no scene \"{0}\"", name));
+
+    // A test scene relies on the managers, and would be replaced by a level that was still on its way.
+    const auto settled = [] {
+        const auto* scenes = World::Find<Managers::Level::Controllers::SceneController>();
+        return scenes && scenes->IsSettled();
+    };
+    if (_started && !WaitUntil(settled)) return Fail("the game did not finish loading");
+
     const auto load = World::LoadScene(name, LoadMode::Single);
-    return WaitUntil([&] { return load->IsDone(); });
+    if (!WaitUntil([&] { return load->IsDone(); })) return false;
+    Time::SetScale(1);  // the level may have been paused
+    Frame();
+    return true;
 }
 
 std::optional<DrawStats> Driver::Shot(const std::string& file) {

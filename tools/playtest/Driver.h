@@ -40,7 +40,7 @@ public:
     explicit Driver(Options options = {});
     ~Driver();
 
-    void Start() { _game->Start(); }
+    void Start();
 
     // Ends the run without warning and starts another on the same data folder.
     void Restart();
@@ -73,7 +73,7 @@ public:
 
     // --- Developers' ways in
     bool Service(std::string_view name, std::string_view value);
-    bool OpenScene(const std::string& name);
+    bool OpenScene(const std::string& name);  // in place of the level, once the game has got as far as one
     std::optional<Engine::DrawStats> Shot(const std::string& file);
     void Resize(Engine::Vec2 pictureSize);
     void SetFrameStep(float seconds) { _options.frameStep = seconds; }
@@ -97,6 +97,7 @@ private:
     std::vector<std::string> _log;
     std::size_t _firstUnreadLine = 0;
     std::string _failure;
+    bool _started = false;
     double _battleStart = 0;
     Engine::Connection _levelStarted;
     std::unique_ptr<App::Game> _game;

@@ -6,6 +6,7 @@ void RegisterProps() {
     RegisterExplosiveProps();
     RegisterBreakableProps();
     RegisterPowerupProps();
+    RegisterCoinProps();
 }
 
 }  // namespace Content

@@ -2,9 +2,9 @@
 
 #include "content/Content.h"
 #include "content/scenes/ServiceScenes.h"
-#include "content/screens/DebugScreens.h"
 #include "core/data/DataManager.h"
 #include "core/level/LevelManager.h"
+#include "core/level/Placeholders.h"
 #include "core/level/SceneController.h"
 #include "core/level/SceneLoader.h"
 #include "core/managers/CurrencyManager.h"
@@ -51,7 +51,10 @@ void BuildCoreScene(Object& root) {
     AddManager<TimeController>(root).devSettings =
         LoadAsset<Settings::DeveloperSettings>(Settings::DeveloperSettings::kPath);
     AddManager<GameManager>(root);
-    AddManager<Level::LevelManager>(root).Owner().Add<Level::Controllers::SceneController>();
+    Object& levels = AddManager<Level::LevelManager>(root).Owner();
+    levels.Add<Level::Controllers::SceneController>();
+    levels.Add<Level::Controllers::LevelProgressController>();
+    levels.Add<Level::Controllers::LevelProgressDebugger>();
     AddCoreServices(root);
 }
 
@@ -60,8 +63,6 @@ void BuildCoreScene(Object& root) {
 void RegisterCoreScenes() {
     World::RegisterScene(kStartupScene, BuildStartupScene);
     World::RegisterScene("Core", BuildCoreScene);
-    RegisterDeviceTestScene();
-    RegisterServicesTestScene();
 }
 
 }  // namespace Content

@@ -1,15 +1,11 @@
 #include "content/scenes/ServiceScenes.h"
 
-#include "content/screens/Offers.h"
 #include "content/screens/ProviderScreens.h"
+#include "content/screens/Widgets.h"
 #include "content/sounds/Sounds.h"
 #include "engine/assets/Assets.h"
-#include "engine/ui/EventSystem.h"
-#include "services/ads/AdDebugButtons.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/InterstitialMidHandler.h"
-#include "services/ads/RewardedAdsDisplays.h"
-#include "services/analytics/AnalyticsTestPanel.h"
 #include "services/connectivity/InternetConnectionManager.h"
 #include "services/rating/RateUsManager.h"
 #include "services/sdk/ABTestManager.h"
@@ -49,53 +45,6 @@ void AddAdService(Object& sceneRoot) {
     ads.Add<Ads::AdsManager>().crossPromoObject = AddCrossPromo(ads);
 }
 
-Place TestRow(float row, float height = 160) { return Across(kTop, -130 - row * 200, height, 130); }
-
-void AddAdTestRows(Object& panel) {
-    const ChunkyButton banner = AddButton(panel, "TestBanner", TestRow(1), kBlue, "Show Banner");
-    banner.object.Add<Ads::BannerAdsButton>().text = banner.label;
-
-    const ChunkyButton interstitial = AddButton(panel, "TestInterstitial", TestRow(2), kBlue, "Interstitial");
-    Image& cooldown = AddShape(interstitial.face.Owner(), Fill(), kInk.WithAlpha(0.6f), interstitial.face.cornerRadius);
-    cooldown.fillMethod = FillMethod::Horizontal;
-    interstitial.object.Add<Ads::InterstitialAdsButton>().cooldownFill = cooldown;
-
-    const ChunkyButton video = AddAdButton(panel, "TestRewarded", TestRow(3), "Rewarded Video");
-    auto& offer = MakeOffer(video, Placement::StoreCoins);
-    offer.resetTriggerOnSuccess = true;
-    auto& listener = video.object.Add<Ads::RewardedAdsListener>();
-    listener.ifNotAvailable = Ads::RewardedAdsListener::IfNotAvailable::ChangeText;
-    listener.text = video.label;
-
-    using Responder = Ads::RewardedAdsButtonResponder;
-    auto& responder = video.object.Add<Responder>();
-    responder.text = AddLabel(panel, {}, TestRow(3.7f, 80), 54);
-    responder.Bind(offer.onStarted, &Responder::OnStarted);
-    responder.Bind(offer.onCompleted, &Responder::OnCompleted);
-    responder.Bind(offer.onFailed, &Responder::OnFailed);
-}
-
-void AddAnalyticsTestRows(Object& panel) {
-    using Progression = Analytics::AnalyticsButton::Progression;
-    float row = 4.5f;
-    for (const Progression progression : {Progression::Started, Progression::Completed, Progression::Failed}) {
-        const std::string name = EnumName(progression);
-        const ChunkyButton button = AddButton(panel, "Test" + name, TestRow(row++), kPurple, "Level " + name);
-        button.object.Add<Analytics::AnalyticsButton>().progression = progression;
-    }
-    AddLabel(panel, "No event yet", TestRow(row - 0.2f, 80), 54, kMist).Owner().Add<Utilities::OrvaneSDKTestLogger>();
-}
-
-void BuildServicesTestScene(Object& sceneRoot) {
-    sceneRoot.AddChild("EventSystem").Add<EventSystem>();
-    Object& canvas = AddCanvas(sceneRoot, "Canvas");
-    AddShape(canvas, Fill(), kNavy);
-    Object& panel = AddSafeArea(canvas);
-    AddLabel(panel, "ADS AND ANALYTICS", TestRow(0), 84, kGold);
-    AddAdTestRows(panel);
-    AddAnalyticsTestRows(panel);
-}
-
 }  // namespace
 
 void AddStartupServices(Object& sceneRoot) {
@@ -116,7 +65,5 @@ void AddCoreServices(Object& sceneRoot) {
     rating.Add<Rating::RateUsManager>().settings =
         LoadAsset<Settings::DeveloperSettings>(Settings::DeveloperSettings::kPath);
 }
-
-void RegisterServicesTestScene() { World::RegisterScene("ServicesTest", BuildServicesTestScene); }
 
 }  // namespace Content

@@ -11,7 +11,4 @@ void AddStartupServices(Engine::Object& sceneRoot);
 // For "Core": the review request and the watch on the connection.
 void AddCoreServices(Engine::Object& sceneRoot);
 
-// "ServicesTest", a panel of ad and analytics buttons. Open it once the game has started.
-void RegisterServicesTestScene();
-
 }  // namespace Content

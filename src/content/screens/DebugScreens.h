@@ -7,7 +7,4 @@ namespace Content {
 // Adds to a level the three panels that only a debug build shows.
 void BuildDebugPanels(Engine::Object& sceneRoot);
 
-// "DeviceTest": the panels for trying sound, the mute switch and haptics.
-void RegisterDeviceTestScene();
-
 }  // namespace Content

@@ -315,6 +315,8 @@ void AddFailScreen(Object& parent) {
     fail.Bind(fail.skipOfferButton->onClick, &UI::LevelFailUI::AdOfferSkipped);
 }
 
+}  // namespace
+
 void AddWeaponTrial(Object& parent) {
     using UI::WeaponTrialUI;
     auto& trial = AddScreen<WeaponTrialUI>(parent, "WeaponTrial");
@@ -333,8 +335,6 @@ void AddWeaponTrial(Object& parent) {
     trial.Bind(trial.tryWeaponButton->onClick, &WeaponTrialUI::TryWeapon);
     trial.Bind(trial.buyWeaponButton->onClick, &WeaponTrialUI::OpenStore);
 }
-
-}  // namespace
 
 void AddEndOfLevelScreens(const LevelCanvas& canvas) {
     AddWeaponTrial(canvas.screens);

@@ -8,4 +8,7 @@ namespace Content {
 // on top of them and of whatever was added before.
 void AddEndOfLevelScreens(const LevelCanvas& canvas);
 
+// The last of them alone, which no level ever shows. The parent covers the screen.
+void AddWeaponTrial(Engine::Object& parent);
+
 }  // namespace Content

@@ -33,8 +33,10 @@ Object& AddLinkButton(Object& dialog, float x, std::string name, std::string tex
 }  // namespace
 
 void AddPauseButton(Object& parent) {
-    auto& screen = AddScreen<UI::PauseButtonUI>(AddSafeArea(parent), "PauseButton", At(kTopRight, {-95, -95}, Vec2(kTouchSize)));
-    screen.Bind(AddButton(screen.Owner(), "Pause", Fill(), kBlue, "", "pause").button.onClick, &UI::PauseButtonUI::PauseButton);
+    auto& screen =
+        AddScreen<UI::PauseButtonUI>(AddSafeArea(parent), "PauseButton", At(kTopRight, {-95, -95}, Vec2(kTouchSize)));
+    screen.Bind(AddButton(screen.Owner(), "Pause", Fill(), kBlue, "", "pause").button.onClick,
+                &UI::PauseButtonUI::PauseButton);
 }
 
 void AddPauseMenu(Object& parent) {
@@ -54,6 +56,7 @@ void AddPauseMenu(Object& parent) {
     menu.Bind(menu.sfxButton->onClick, &PauseMenuUI::ToggleSFX);
     menu.Bind(menu.vibrateButton->onClick, &PauseMenuUI::ToggleVibrate);
     menu.Bind(menu.resumeButton->onClick, &PauseMenuUI::Resume);
+    menu.Owner().Add<UI::SettingsUI>();
 }
 
 void AddNoConnectionPopup(Object& parent) {

@@ -11,7 +11,6 @@
 #include "ui/tutorial/HandUI.h"
 #include "ui/tutorial/LevelScreensUI.h"
 #include "ui/tutorial/SoldierHelpText.h"
-#include "ui/tutorial/TutorialPanels.h"
 
 namespace Content {
 using namespace Engine;
@@ -142,24 +141,6 @@ UI::TutorialUIDefault& AddFirstLesson(Object& parent) {
     return panel;
 }
 
-UI::TutorialUIZoom& AddZoomLesson(Object& parent) {
-    auto& panel = AddTutorialPanel<UI::TutorialUIZoom>(parent, "ZoomTutorial", "CloseZoomTutorial");
-    AddCaption(panel.Owner(), "PINCH TO ZOOM");
-    panel.handImage = AddIcon(panel.Owner(), "pinch-in", At(kCenter, {}, Vec2(300)));
-    panel.pinchIn = Sprite("pinch-in");
-    panel.pinchOut = Sprite("pinch-out");
-    return panel;
-}
-
-UI::TutorialUITargetLock& AddTargetLockLesson(Object& parent) {
-    auto& panel = AddScreen<UI::TutorialUITargetLock>(parent, "TargetLockTutorial");
-    AddCaption(panel.Owner(), "TAP AN ENEMY TO LOCK ON");
-    panel.pointer = AddHand(panel.Owner());
-    panel.pivot = Pulse(*panel.pointer, 0.2f);
-    panel.pivot->autoPlay = false;
-    return panel;
-}
-
 void AddTapHint(Object& canvas) {
     auto& hand = AddGroup(canvas, "TapHint").Owner().Add<UI::HandUI>();
     hand.devSettings = LoadAsset<Settings::DeveloperSettings>(Settings::DeveloperSettings::kPath);
@@ -180,19 +161,44 @@ void AddStartScreen(Object& canvas) {
     AddProgressBar(AddSafeArea(canvas));
 }
 
+UI::TutorialUIWeapon& AddWeaponLesson(Object& parent) {
+    auto& panel = AddTutorialPanel<UI::TutorialUIWeapon>(parent, "WeaponTutorial", "CloseWeaponTutorial");
+    AddCaption(panel.Owner(), "HOLD TO FIRE");
+    Pulse(AddIcon(panel.Owner(), "mg-1", At(kCenter, {0, 130}, {480, 310})).Owner());
+    return panel;
+}
+
+UI::TutorialUICameraMovement& AddAimLesson(Object& parent) {
+    auto& panel = AddTutorialPanel<UI::TutorialUICameraMovement>(parent, "AimTutorial", "CloseAimTutorial");
+    AddCaption(panel.Owner(), "DRAG TO AIM");
+    AddAimingHand(panel);
+    return panel;
+}
+
+UI::TutorialUIZoom& AddZoomLesson(Object& parent) {
+    auto& panel = AddTutorialPanel<UI::TutorialUIZoom>(parent, "ZoomTutorial", "CloseZoomTutorial");
+    AddCaption(panel.Owner(), "PINCH TO ZOOM");
+    panel.handImage = AddIcon(panel.Owner(), "pinch-in", At(kCenter, {}, Vec2(300)));
+    panel.pinchIn = Sprite("pinch-in");
+    panel.pinchOut = Sprite("pinch-out");
+    return panel;
+}
+
+UI::TutorialUITargetLock& AddTargetLockLesson(Object& parent) {
+    auto& panel = AddScreen<UI::TutorialUITargetLock>(parent, "TargetLockTutorial");
+    AddCaption(panel.Owner(), "TAP AN ENEMY TO LOCK ON");
+    panel.pointer = AddHand(panel.Owner());
+    panel.pivot = Pulse(*panel.pointer, 0.2f);
+    panel.pivot->autoPlay = false;
+    return panel;
+}
+
 void AddTutorials(Object& canvas) {
     auto& tutorials = AddScreen<UI::TutorialUI>(canvas, "Tutorials");
     Object& parent = tutorials.Owner();
     tutorials.defaultTutorial = AddFirstLesson(parent);
-
-    tutorials.weaponTutorial = AddTutorialPanel<UI::TutorialUIWeapon>(parent, "WeaponTutorial", "CloseWeaponTutorial");
-    AddCaption(tutorials.weaponTutorial->Owner(), "HOLD TO FIRE");
-
-    auto& aiming = AddTutorialPanel<UI::TutorialUICameraMovement>(parent, "AimTutorial", "CloseAimTutorial");
-    AddCaption(aiming.Owner(), "DRAG TO AIM");
-    AddAimingHand(aiming);
-    tutorials.cameraMovementTutorial = aiming;
-
+    tutorials.weaponTutorial = AddWeaponLesson(parent);
+    tutorials.cameraMovementTutorial = AddAimLesson(parent);
     tutorials.zoomTutorial = AddZoomLesson(parent);
     tutorials.targetLockTutorial = AddTargetLockLesson(parent);
     AddTapHint(canvas);

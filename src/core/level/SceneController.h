@@ -42,6 +42,9 @@ public:
 
     bool HasSettings() const { return _settings != nullptr; }
 
+    // A level has been loaded, and no other is on its way.
+    bool IsSettled() const { return !_oldScenes.empty() && _newScenes.empty(); }
+
 private:
     void OnEnable() override;
 

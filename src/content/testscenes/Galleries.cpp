@@ -1,18 +1,18 @@
-#include "content/models/Gallery.h"
-
 #include "content/models/Figures.h"
 #include "content/models/Props.h"
 #include "content/models/Scenery.h"
 #include "content/models/Vehicles.h"
+#include "content/testscenes/TestScenes.h"
 #include "engine/camera/Camera.h"
 #include "engine/mesh/Kit.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
-namespace Content::Models {
+namespace Content {
 namespace {
 
+using namespace Models;
 using Engine::Object;
 using Engine::Vec3;
 
@@ -147,4 +147,4 @@ void RegisterGalleries() {
     World::RegisterScene("GalleryLargeScenery", [](Object& scene) { ShowScenery({scene, 4, 11}, true); });
 }
 
-}  // namespace Content::Models
+}  // namespace Content
