@@ -93,8 +93,8 @@ constexpr float kWreckPieceMass = 2;
 constexpr float kJumpOffDistance = 1.8f;     // metres beyond the exit
 constexpr float kJumpAshoreDistance = 3.2f;  // metres beyond the bow
 constexpr float kDroneBobHeight = 0.6f;
-constexpr Duration kHoverBeforeLanding = Seconds(2.2f);
-constexpr float kLandingTime = 2;  // seconds
+const TweenTiming kCarrierLanding{2, 2.2f, Ease::InOutSine};  // once the last passenger is off
+const TweenTiming kCarrierVanishing{0.45f, 12, Ease::InBack};
 
 const std::shared_ptr<const AnimatorGraph>& StopToFireGraph() {
     static const auto graph = std::make_shared<const AnimatorGraph>(
@@ -279,26 +279,26 @@ void AddPassengers(Object& root, const VehicleRecipe& recipe) {
     });
 }
 
-// An unloaded carrier no longer counts as an enemy, so it must not look or act like one.
-void AbandonOnceUnloaded(SoldierBase& carrier, float altitude) {
-    const auto shutDown = [&root = carrier.Owner()] {
-        root.Get<SoundEmitter>()->Stop();
-        for (RunningGear* gear : root.GetAllInChildren<RunningGear>()) gear->CutEngine();
+// An unloaded carrier no longer counts as an enemy, so it must not act like one: it comes down and falls silent. Unless
+// it is shot first it then vanishes, or the empty hulls of wave after wave would wall the lane in.
+void Abandon(Object& carrier) {
+    if (auto* gun = carrier.Get<Base::SoldierShoot>()) gun->SetEnabled(false);
+    const auto shutDown = [&carrier] {
+        carrier.Get<SoundEmitter>()->Stop();
+        for (RunningGear* gear : carrier.GetAllInChildren<RunningGear>()) gear->CutEngine();
     };
-    carrier.Bind(carrier.Owner().Get<SoldierEvents>()->onVehicleUnloadPointReach, [&carrier, altitude, shutDown] {
-        Object& root = carrier.Owner();
-        if (auto* gun = root.Get<Base::SoldierShoot>()) gun->SetEnabled(false);
-        if (altitude <= 0) return shutDown();
-        const TweenTiming descent{kLandingTime, kHoverBeforeLanding.seconds, Ease::InOutSine};
-        const Tween landing = Tweens::Move(root, Flat(root.Position()), descent).OnComplete(shutDown);
-        carrier.Bind(carrier.SoldierEvents().onDie, [landing] { landing.Kill(); });
-    });
+    if (carrier.Position().y > 0) {
+        Tweens::Move(carrier, Flat(carrier.Position()), kCarrierLanding).OnComplete(shutDown);
+    } else {
+        shutDown();
+    }
+    Tweens::Scale(carrier, kOne * 0.01f, kCarrierVanishing).OnComplete([&carrier] { carrier.SetActive(false); });
 }
 
 void BuildVehicle(Object& root, const VehicleRecipe& recipe) {
     const Models::Vehicle& model = Models::GetVehicle(recipe.model);
     root.tag = Tags::kRedSoldier;
-    root.Add<SoldierEvents>();
+    auto& events = root.Add<SoldierEvents>();
     root.Add<SoldierHealth>();
     SoldierBase& unit = AddVehicleUnit(root, recipe);
     unit.stats = LoadAsset<Settings::SoldierStats>(std::string("vehicles/") + recipe.name);
@@ -313,8 +313,10 @@ void BuildVehicle(Object& root, const VehicleRecipe& recipe) {
     AddBlast(root, recipe);
     // Last, so that a search for the vehicle's own parts does not find a passenger's first.
     if (!model.seats.empty()) AddPassengers(root, recipe);
-    if (recipe.role == VehicleRole::Carrier || recipe.role == VehicleRole::Truck)
-        AbandonOnceUnloaded(unit, recipe.altitude);
+    if (recipe.role == VehicleRole::Carrier || recipe.role == VehicleRole::Truck) {
+        unit.Bind(events.onVehicleUnloadPointReach, [&root] { Abandon(root); });
+        unit.Bind(events.onDie, [&root] { Tweens::Kill(root); });
+    }
 }
 
 void BuildLandingPad(Object& pad) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavObstacle.h"
 
 namespace Engine {
@@ -43,7 +44,8 @@ void Crowd::Step(float deltaTime) {
     for (const WalkerBody& body : _bodies) {
         NavAgent& agent = *_agents[body.order];
         FindNeighbours(body);
-        const Surroundings around{agent.Locate(), _neighbours, _nearObstacles, _footprints};
+        const NavMesh* shore = surface && body.medium == NavMedium::Water ? surface->Mesh() : nullptr;
+        const Surroundings around{agent.Locate(), _neighbours, _nearObstacles, _footprints, shore};
         agent._walker->Step(body, agent.speed, agent.acceleration, around, deltaTime);
         agent.MoveObject(deltaTime);
     }

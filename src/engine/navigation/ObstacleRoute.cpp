@@ -11,10 +11,12 @@ namespace {
 
 constexpr float kGrazing = 0.05f;           // metres of overlap that still count as passing
 constexpr float kCornerMargin = 0.3f;       // metres kept from an obstacle's corner
+constexpr float kAgroundToll = 20.0f;       // metres that a boat would rather go round
 constexpr std::size_t kMostObstacles = 16;  // the nearest ones; bounds the cost of a search
 
 struct RouteNode {
     Vec2 point;
+    float toll = 0.0f;
     float cost = std::numeric_limits<float>::infinity();
     const RouteNode* previous = nullptr;
     bool closed = false;
@@ -38,15 +40,17 @@ bool IsFree(Vec2 point, float radius, std::span<const Footprint> obstacles, cons
 
 // A* over the obstacles' corners, which are joined wherever they can see each other.
 std::vector<Vec2> RouteAround(Vec2 from, Vec2 to, float radius, std::span<const Footprint> obstacles,
-                              const NavMesh* mesh) {
+                              const NavMesh* mesh, const NavMesh* shore) {
     std::vector<Footprint> near(obstacles.begin(), obstacles.end());
     std::ranges::stable_sort(near, {}, [&](const Footprint& obstacle) { return Distance(obstacle.center, from); });
     near.resize(std::min(near.size(), kMostObstacles));
 
-    std::vector<RouteNode> nodes{{from, 0.0f}, {to}};
+    std::vector<RouteNode> nodes{{.point = from, .cost = 0.0f}, {to}};
     for (const Footprint& obstacle : near) {
         for (const Vec2 corner : obstacle.Grown(radius + kCornerMargin).Corners()) {
-            if (IsFree(corner, radius, near, mesh)) nodes.push_back({corner});
+            if (!IsFree(corner, radius, near, mesh)) continue;
+            const bool aground = shore && Distance(shore->Nearest(corner).point, corner) < radius;
+            nodes.push_back({corner, aground ? kAgroundToll : 0.0f});
         }
     }
 
@@ -59,9 +63,9 @@ std::vector<Vec2> RouteAround(Vec2 from, Vec2 to, float radius, std::span<const 
         if (std::isinf(estimate(best))) return {};
         best.closed = true;
         for (RouteNode& next : nodes) {
-            const float cost = best.cost + Distance(best.point, next.point);
+            const float cost = best.cost + Distance(best.point, next.point) + next.toll;
             if (cost < next.cost && !IsObstructed(best.point, next.point, radius, near))
-                next = {next.point, cost, &best};
+                next = {next.point, next.toll, cost, &best};
         }
     }
 

@@ -17,7 +17,8 @@ bool IsObstructed(Vec2 from, Vec2 to, float radius, std::span<const Footprint> o
 bool IsFree(Vec2 point, float radius, std::span<const Footprint> obstacles, const NavMesh* mesh);
 
 // The turning points of the shortest way round the obstacles near `from`, last one first. Empty if there is no way.
+// Turns on the `shore`, if one is given, are a last resort.
 std::vector<Vec2> RouteAround(Vec2 from, Vec2 to, float radius, std::span<const Footprint> obstacles,
-                              const NavMesh* mesh);
+                              const NavMesh* mesh, const NavMesh* shore);
 
 }  // namespace Engine

@@ -162,6 +162,10 @@ void Walker::Step(const WalkerBody& self, float speed, float acceleration, Surro
         move += Limited(wayOut, glm::length(move) + kLeastShoveSpeed * deltaTime);
         _velocity -= Normalized(wayOut) * std::min(glm::dot(_velocity, Normalized(wayOut)), 0.0f);
     }
+    if (around.shore) {
+        const Vec2 offshore = _spot.point + move - around.shore->Nearest(_spot.point + move).point;
+        move += Normalized(offshore) * std::clamp(self.radius - glm::length(offshore), 0.0f, stride);
+    }
 
     if (move != Vec2(0.0f)) {
         _spot = mesh && OnMesh() ? mesh->Slide(_spot, _spot.point + move) : NavMesh::Spot{_spot.point + move, 0};
@@ -197,7 +201,7 @@ Vec2 Walker::Aim(const Surroundings& around, float radius, float stride) {
         _turns.pop_back();
     }
     if (_reroutePause <= 0.0f && IsObstructed(from, turn(0), radius, around.nearObstacles)) {
-        _turns = RouteAround(from, _corners[_next], radius, around.allObstacles, around.mesh);
+        _turns = RouteAround(from, _corners[_next], radius, around.allObstacles, around.mesh, around.shore);
         _reroutePause = kReroutePause;
     }
     return turn(0);

@@ -26,6 +26,7 @@ struct Surroundings {
     std::span<const WalkerBody* const> neighbours;
     std::span<const Footprint> nearObstacles;
     std::span<const Footprint> allObstacles;
+    const NavMesh* shore = nullptr;  // the land that a boat keeps off
 };
 
 // An agent's path and its steering along it, on the ground plane.

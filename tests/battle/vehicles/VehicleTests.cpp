@@ -141,16 +141,23 @@ TEST_P(DestroyedTransport, NeverStallsItsWave) {
     EXPECT_THAT(story, testing::StartsWith("wave "));
 }
 
-TEST_F(Vehicles, AConvoyParksWithoutPilingUpAndUnloadsEveryone) {
+TEST_F(Vehicles, AConvoyParksWithoutPilingUpAndLeavesTheLaneClear) {
     BeginWaves(R"(["Transport, wait 2, 3 Truck, wait 2, Helicopter, 10 RedRegular"])");
-    game.Wait(35);
+    float closest = 100;
+    std::vector<VehiclePassengers*> carriers;
+    for (int second = 0; second < 38; ++second) {
+        game.Wait(1);
+        carriers = battle->Owner().GetAllInChildren<VehiclePassengers>();
+        for (std::size_t i = 0; i < carriers.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                closest = std::min(closest, Distance(carriers[i]->Owner().Position(), carriers[j]->Owner().Position()));
+            }
+        }
+    }
+    EXPECT_GT(closest, 2.8f);
+    EXPECT_THAT(carriers, testing::IsEmpty());
     EXPECT_EQ(Enemies().size(), 4 * 6 + 4 + 10);
     for (const Ref<Unit>& enemy : Enemies()) EXPECT_TRUE(enemy->EndPathPointPassed()) << enemy->Owner().name;
-    const std::vector<VehiclePassengers*> trucks = battle->Owner().GetAllInChildren<VehiclePassengers>();
-    for (std::size_t i = 0; i < trucks.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j)
-            EXPECT_GT(Distance(trucks[i]->Owner().Position(), trucks[j]->Owner().Position()), 2.8f);
-    }
 }
 
 TEST_F(Vehicles, AllButOneOfTheSpecialsTakeTheFirstPassengersPlaces) {

@@ -102,6 +102,10 @@ TEST_F(Navigation, ARiverIsCrossedByItsBridgeOrNotAtAll) {
     boat.altitude = -0.4f;
     boat.medium = NavMedium::Water;
     EXPECT_THAT(Walk(boat, {20, 0, 0}).back(), IsNear(Vec3(20, -0.4f, 0), 0.01f));
+    boat.SetDestination({-40, 0, 20});
+    Wait(10);
+    EXPECT_LT(boat.Owner().Position().x, -10) << "it follows the bank";
+    EXPECT_LT(boat.Owner().Position().z, 3.5f);
 }
 
 TEST_F(Navigation, AnAgentOffTheMeshOrMovedByHandStillGetsThere) {
