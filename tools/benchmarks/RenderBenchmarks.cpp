@@ -21,11 +21,15 @@ void BuildRiverFarm(Object& scene) {
 
 // With its colliders and its navigation mesh.
 void TerrainBuild(benchmark::State& state) {
-    const Runtime runtime;
-    Content::RegisterAll();
-    for (auto _ : state) Assemble("Level", BuildRiverFarm);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Runtime runtime;
+        Content::RegisterAll();
+        state.ResumeTiming();
+        Assemble("Level", BuildRiverFarm);
+    }
 }
-BENCHMARK(TerrainBuild)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(TerrainBuild)->Unit(benchmark::kMillisecond);
 
 // Figures of every kind, all in view and all moving.
 void DrawListBuild(benchmark::State& state) {

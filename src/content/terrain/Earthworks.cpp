@@ -16,8 +16,8 @@ constexpr float kDeckDepth = 1.4f;  // metres of collider under a bridge's plank
 
 // Metres, with z counted from where the road starts.
 constexpr float kMouthHeight = 4.1f;
-constexpr float kGateFront = 4;
-constexpr float kGateBack = -4.5f;
+constexpr float kGateFront = 2.6f;
+constexpr float kGateBack = -5;
 constexpr float kPortalDepth = 1.2f;
 constexpr float kPillarWidth = 1;
 

@@ -11,10 +11,11 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kWalkableReach = 80;  // metres from the origin along each axis
+constexpr float kDetailedReach = 80;  // metres from the origin along each axis
 constexpr float kFootingCell = 2;
-constexpr int kFootingCells = static_cast<int>(2 * kWalkableReach / kFootingCell);
+constexpr int kFootingCells = static_cast<int>(2 * kDetailedReach / kFootingCell);
 constexpr float kFootingReach = 400;  // the outermost cells stretch this far, so that every shot lands
+constexpr float kRoomToRoam = 20;     // metres that units may stray beyond all routes and clearings
 constexpr float kBedLevel = -1.4f;
 constexpr float kGroundBottom = -6;
 
@@ -22,10 +23,10 @@ constexpr float kGroundBottom = -6;
 std::vector<Rect> RectanglesOf(const Landform& land, bool wet) {
     const auto edge = [](int cell) {
         if (cell == 0 || cell == kFootingCells) return cell == 0 ? -kFootingReach : kFootingReach;
-        return static_cast<float>(cell) * kFootingCell - kWalkableReach;
+        return static_cast<float>(cell) * kFootingCell - kDetailedReach;
     };
     const auto matches = [&](int x, int z) {
-        const Vec2 middle = (Vec2(x, z) + 0.5f) * kFootingCell - kWalkableReach;
+        const Vec2 middle = (Vec2(x, z) + 0.5f) * kFootingCell - kDetailedReach;
         return x < kFootingCells && (land.ShoreDistance(middle) < 0) == wet;
     };
     std::vector<Rect> rectangles;
@@ -87,7 +88,16 @@ void AddFooting(Object& parent, const Landform& land) {
     ground.layer = Layers::kGround;
     for (const Rect& area : RectanglesOf(land, false)) AddSlab(ground, area, kGroundBottom, 0);
     if (land.HasWater()) AddWaterFooting(parent, ground, land);
-    parent.AddChild("Navigation").Add<NavMeshSurface>().size = Vec2(2 * kWalkableReach);
+}
+
+void AddNavigation(Object& parent, const std::vector<Route>& routes, const std::vector<Clearing>& clearings) {
+    Bounds used;
+    for (const Route& route : routes) {
+        for (const Vec3 point : route.points) used = used.Including(point);
+    }
+    for (const Clearing& clearing : clearings) used = used.Including(clearing.center);
+    parent.AddChild("Navigation", Flat(used.Center())).Add<NavMeshSurface>().size =
+        OnMap(used.Size()) + 2 * kRoomToRoam;
 }
 
 }  // namespace Content

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "content/terrain/Landform.h"
 
 namespace Content {
 
-// Adds what bodies, shots and walkers meet: the "Ground" colliders, the water's trigger and the navigation surface.
+// Adds what bodies, shots and walkers meet: the "Ground" colliders, and the water's trigger and obstacles.
 void AddFooting(Engine::Object& parent, const Landform& land);
+
+// Adds the navigation surface. It covers only the part of the land that is fought over, being slow to build.
+void AddNavigation(Engine::Object& parent, const std::vector<Route>& routes, const std::vector<Clearing>& clearings);
 
 }  // namespace Content

@@ -36,6 +36,7 @@ void BuildTerrain(Object& scene, const TerrainPlan& plan, const std::vector<Rout
         if (std::ranges::none_of(clearings, covers)) AddBridge(terrain, crossing);
     }
     AddFooting(terrain, land);
+    AddNavigation(terrain, routes, clearings);
     AddSky(scene, plan.theme, plan.night);
 }
 

@@ -35,7 +35,7 @@ void Trail::Draw(DrawListBuilder& builder) const {
         return;
     }
     const double now = Time::Now();
-    const auto endAt = [&](Point point, Vec3 across) {
+    const auto endAt = [&](const Point& point, Vec3 across) {
         const float age = static_cast<float>(now - point.time) / time;
         const float widest = Distance(point.position, builder.Eye()) * kWidestLook;
         const float width = std::min(Lerp(startWidth, endWidth, age), widest);

@@ -28,7 +28,7 @@ constexpr float kFaintestShadow = 0.5f;   // opacity
 // Dark, so that the moment between two levels does not flash.
 constexpr Color kNothingToSee = Color::Hex(0x2B3A6B);
 
-std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
+std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255.99f); }
 
 std::array<std::uint8_t, 4> ToBytes(Color color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
