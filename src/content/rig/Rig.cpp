@@ -10,6 +10,7 @@
 #include "engine/input/PinchToScale.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "player/projectiles/BulletSpawner.h"
 #include "player/rig/CameraSteadier.h"
 #include "player/rig/EnemyCamera.h"
@@ -100,8 +101,16 @@ Object& AddGun(Object& rig, std::string name) {
 
 void BuildEnemyCamera(Object& rig) {
     const auto* battle = RedTroopSpawnHandler::Instance();
-    AddRig(rig, Player::EnemyCamera::kIdlePriority, battle && battle->missionType == Enums::MissionType::Night);
+    const bool night = battle && battle->missionType == Enums::MissionType::Night;
+    auto& main = AddRig(rig, Player::EnemyCamera::kIdlePriority, night);
     rig.Add<Player::EnemyCamera>();
+
+    // It sets out from where the player's rig is, and after the same column if there is one.
+    if (const Object* playerRig = World::FindObject(Player::kRigName)) {
+        rig.SetLocalPosition(playerRig->Position());
+        rig.SetLocalRotation(playerRig->Rotation());
+        if (const auto* original = playerRig->Get<Player::PlayerMain>()) main.followTargets = original->followTargets;
+    }
 }
 
 }  // namespace

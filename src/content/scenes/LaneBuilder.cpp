@@ -11,6 +11,7 @@
 #include "core/Tags.h"
 #include "engine/navigation/NavAgent.h"
 #include "player/troops/PlayerSpecialTroopHandler.h"
+#include "ui/indicators/EnemyIndicatorHandler.h"
 
 namespace Content {
 
@@ -29,6 +30,7 @@ constexpr float kLandingPadRadius = 8;
 constexpr float kBoardingWidth = 2;
 constexpr float kRankGap = 1.3f;  // between two standing units
 constexpr float kSquadRadius = 4;
+constexpr float kPostRadius = 20;
 constexpr float kRouteStep = 3;
 
 constexpr float kUsualUnload = 0.6f;  // fraction of the lane
@@ -144,9 +146,17 @@ std::vector<Vec3> GroupPlaces(const GroupPlan& group) {
     return places;
 }
 
+// Each child of `parent` gets one indicator. Neighbours share a child, so that the indicators do not pile up.
 void AddGroups(Object& parent, const std::vector<GroupPlan>& groups) {
+    const GroupPlan* leader = nullptr;
+    Object* post = nullptr;
     for (const GroupPlan& group : groups) {
-        for (const Vec3 place : GroupPlaces(group)) Instantiate(group.unit, place, AngleAxis(group.yaw, kUp), &parent);
+        if (!leader || Distance(leader->at, group.at) > kPostRadius ||
+            leader->unit.Prototype().tag != group.unit.Prototype().tag) {
+            leader = &group;
+            post = &parent.AddChild("Post");
+        }
+        for (const Vec3 place : GroupPlaces(group)) Instantiate(group.unit, place, AngleAxis(group.yaw, kUp), post);
     }
 }
 
@@ -171,7 +181,9 @@ RedTroopSpawnHandler& BuildBattle(Object& scene, const BattlePlan& plan) {
             Instantiate(Templates::Get(kLandingPad), LandingPad(lane), LookRotation(LegDirection(lane, 2)), &battle);
     }
 
-    AddGroups(battle.AddChild("Groups"), plan.groups);
+    Object& groups = battle.AddChild("Groups");
+    groups.Add<UI::OffCamEnemyIndicator::DefenseSoldierGroup>();
+    AddGroups(groups, plan.groups);
     if (!plan.targets.empty()) {
         Object& targets = battle.AddChild("Targets");
         targets.Add<Soldiers::Tutorial::StaticSoldiers>();

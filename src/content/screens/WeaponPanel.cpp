@@ -185,7 +185,7 @@ UpgradeBoxes AddWeaponPanel(Object& parent) {
     AddZoomButtons(safeAids);
     AddZoomSlider(safeAids);
     AddSpecialAmmoOffer(safeAids);
-    AddEnemyIndicators(aids);
+    AddEnemyIndicators(aids);  // in front, since they travel along the edges where those controls are
 
     Object& safeArea = AddSafeArea(panel.Owner());
     Object& troops = AddBox(safeArea, "TroopSlot").Add<WeaponButtonUIHandler>().Owner();

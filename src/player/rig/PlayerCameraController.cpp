@@ -140,8 +140,9 @@ void PlayerCameraController::OnRelease() {
     if (!isWeaponTutorial) _touchingScreen = _movingCamera = false;
 }
 
+// The view is about to turn to a new lock, which ends any drag: the camera glides there from where it points.
 void PlayerCameraController::ResetInputs() {
-    _horizontal = 0;
+    _touchingScreen = _movingCamera = false;
     _input = {};
 }
 
@@ -151,14 +152,14 @@ void PlayerCameraController::MoveCamera() {
     _horizontal = Limited(_horizontal + turn.x, settings.horizontalLimit);
     _vertical = Limited(_vertical - turn.y, _earlyLevel ? settings.earlyLevelVerticalLimit : settings.verticalLimit);
 
-    // Yawing inside the pitched holder would tilt the horizon.
     Object& camera = VirtualCam();
-    const Vec3 worldAngles = camera.EulerAngles();
-    camera.SetEulerAngles({worldAngles.x, worldAngles.y, 0});
-
     const Quat targetRotation = Euler(_vertical, _horizontal, camera.LocalEulerAngles().z);
     Tweens::Kill(camera);
     camera.SetLocalRotation(Slerp(camera.LocalRotation(), targetRotation, settings.cameraSmoothness * Time::Delta()));
+
+    // Yawing inside the pitched holder has tilted the horizon.
+    const Vec3 worldAngles = camera.EulerAngles();
+    camera.SetEulerAngles({worldAngles.x, worldAngles.y, 0});
     FindLockPoint();
 }
 

@@ -1,0 +1,96 @@
+#include "battle/spawning/RedTroopSpawnHandler.h"
+#include "core/events/UIEvents.h"
+#include "engine/scene/World.h"
+#include "player/rig/PlayerCameraController.h"
+#include "player/rig/PlayerMain.h"
+#include "support/LevelTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Playtest;
+
+constexpr const char* kWalkover = R"(
+    "lanes": [{"path": [[0, 30], [0, 10]], "specials": false, "waves": ["RedRegular"]}],
+    "groups": [{"unit": "BlueRegular", "count": 6, "at": [0, 6]}])";
+
+class SpecialMission : public LevelTest, public testing::WithParamInterface<std::string> {
+protected:
+    // Either side of any tuning: ten machine-gunners face two allies or their column, or two riflemen do.
+    void ProvideMission(bool hopeless) {
+        const std::string enemies = hopeless ? "10 RedMG" : "2 RedRegular";
+        const std::string battle =
+            GetParam() == "Night"
+                ? Format(R"("lanes": [{{"path": [[0, 40], [0, 6]], "specials": false, "waves": ["{0}"]}}],
+                            "groups": [{{"unit": "BlueRegular", "count": 2, "at": [0, 2]}}])",
+                         enemies)
+                : Format(R"("lanes": [{{"path": [[0, -20], [0, 20]]}}],
+                            "groups": [{{"unit": "{0}", "count": {1}, "at": [0, 10], "yaw": 180}}])",
+                         hopeless ? "RedMG" : "RedRegular", hopeless ? 10 : 2);
+        ProvideCampaign(GetParam().c_str());
+        ProvideLevel(kLevelScene, kWalkover);
+        ProvideLevel(kMissionScene, Format(R"("mission": "{0}", {1})", GetParam(), battle));
+    }
+
+    void ExpectStartScreenOf(const char* scene, int level) {
+        ASSERT_PLAYS(Bot(BotKind::Idle, game).PlayUntil([&] { return game.CanReach("Start"); }));
+        EXPECT_EQ(LevelScene(), scene);
+        EXPECT_EQ(SavedLevel(), level);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, SpecialMission, testing::Values("Attack", "Escape", "Night"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(SpecialMission, IsOfferedLostRetriedResumedWonAndLeft) {
+    ProvideMission(true);
+    SaveLevel(6, 4);
+    SaveStrongLoadout();
+    game.Start();
+    Bot idle(BotKind::Idle, game);
+    ASSERT_PLAYS(idle.PlayUntil([&] { return game.CanReach("MissionPlay"); }));
+    EXPECT_TRUE(game.Shows(GetParam())) << StateJson();
+    ASSERT_PLAYS(game.Tap("MissionPlay"));
+    ExpectStartScreenOf(kMissionScene, 7);
+
+    Begin();
+    for (Unit* enemy : Enemies()) Toughen(*enemy);
+    ASSERT_PLAYS(idle.FinishLevel());
+    ASSERT_FALSE(idle.Results().back().won);
+    ASSERT_PLAYS(game.TapWhenReachable("FailRetry", 15));
+    ExpectStartScreenOf(kMissionScene, 7);
+
+    Begin();
+    ExpectCleanLog();
+    game.Restart();
+    ProvideMission(false);
+    ExpectStartScreenOf(kMissionScene, 7);
+
+    Bot good(BotKind::Good, game);
+    ASSERT_PLAYS(good.FinishLevel());
+    ASSERT_TRUE(good.Results()[0].won);
+    ExpectStartScreenOf(kLevelScene, 8);
+    ExpectCleanLog();
+}
+
+using AttackMission = LevelTest;
+
+TEST_F(AttackMission, PlacedGroupsHaveIndicatorsAndCamerasThatKeepWithTheColumn) {
+    Arrive(5, R"("mission": "Attack", "lanes": [{"path": [[0, -60], [0, 40]]}],
+                 "groups": [{"unit": "RedTutorial", "count": 2, "at": [30, 0]}])",
+           R"("view": {"at": [0, -50]})");
+    Begin();
+    ASSERT_PLAYS(game.TapWhenReachable("EnemyIndicator", 5));
+    game.Wait(3);
+
+    const Object& playerRig = *World::FindObject(Player::kRigName);
+    const auto& live = *VirtualCamera::Live()->Owner().GetInParent<Player::Components::PlayerCameraController>();
+    EXPECT_NE(&live.Owner(), &playerRig);
+    EXPECT_EQ(live.TargetSoldier(), &Enemies().front()->Owner());
+    EXPECT_LT(Distance(Flat(playerRig.Position()), Allies().front()->Owner().Position()), 3);
+    EXPECT_LT(Distance(live.Owner().Position(), playerRig.Position()), 1);
+}
+
+}  // namespace
+}  // namespace Testing

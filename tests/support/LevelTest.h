@@ -1,0 +1,121 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/health/SoldierHealth.h"
+#include "battle/units/SoldierBase.h"
+#include "core/data/DataKey.h"
+#include "core/data/Records.h"
+#include "core/settings/LevelSettings.h"
+#include "engine/assets/Assets.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/save/SaveStore.h"
+#include "playtest/GameState.h"
+#include "playtest/bots/Bot.h"
+#include "support/GameTest.h"
+
+namespace Testing {
+
+// The whole game on a level of the test's own, so that no tuning of the delivered levels can change the outcome.
+class LevelTest : public GameTest {
+protected:
+    using GameTest::GameTest;
+    using Unit = Soldiers::SoldierBase;
+
+    // Every ordinary level is the first of these scenes, and every special mission the second.
+    static constexpr const char* kLevelScene = "Farm1";
+    static constexpr const char* kMissionScene = "Attack1";
+
+    // Fields of a battle: allies out of every enemy's reach, and a wave that keeps the level from being won.
+    static constexpr const char* kReserves = R"({"unit": "BlueRegular", "count": 2, "at": [60, -40]})";
+    static constexpr const char* kEndlessLane = R"({"path": [[0, 50], [0, 10]], "waves": ["wait 120, RedRegular"]})";
+
+    // --- Before the game starts, and again after each restart
+
+    // `battle` holds the fields of the battle's plan, and `more` any other fields of the level.
+    static void ProvideLevel(const std::string& scene, const std::string& battle, const std::string& more = "") {
+        Engine::Assets().Provide("levels/" + scene,
+                                 R"({"battle": {)" + battle + "}" + (more.empty() ? "" : ", " + more) + "}");
+    }
+
+    static void ProvideCampaign(const char* missionType = "Attack") {
+        Engine::Assets().Provide(Settings::LevelSettings::kPath,
+                                 Engine::Format(R"({{
+            "tutorial": "Tutorial",
+            "levelThemes": [{{"themeName": "Test", "levels": ["{0}", "{0}", "{0}", "{0}", "{0}", "{0}"]}}],
+            "specialMissions7": [{{"mission": "{1}", "missionType": "{2}"}}],
+            "environments": ["Noon"]}})",
+                                                kLevelScene, kMissionScene, missionType));
+    }
+
+    // --- The injected save
+
+    static void SaveLevel(int level, int sceneIndex = 0, int theme = 0) {
+        Engine::Saves().Save("Progress", Managers::Data::Types::ProgressionData(level, theme, sceneIndex, 0, 0, 0));
+    }
+    static void SaveGold(int gold) { Engine::Saves().Save("Rewards", Managers::Data::Types::RewardData(gold, 0)); }
+
+    // The last machine gun and launcher of the store, well upgraded.
+    static void SaveStrongLoadout() {
+        using namespace Managers::Data;
+        using Enums::PlayerWeaponState;
+        for (const std::string_view list : {DataKey::StoreMachineGun, DataKey::StoreMissiles}) {
+            Engine::Saves().Save(Engine::Format("{0}_4", list), Types::WeaponsDataNew(10, PlayerWeaponState::Equipped));
+            Engine::Saves().Save(Engine::Format("{0}_0", list),
+                                 Types::WeaponsDataNew(1, PlayerWeaponState::Unequipped));
+        }
+    }
+
+    // --- Playing
+
+    // Starts the game at that level number, and waits for the start screen.
+    void Arrive(int level, const std::string& battle, const std::string& more = "") {
+        ProvideCampaign();
+        ProvideLevel(kLevelScene, battle, more);
+        SaveLevel(level);
+        game.Start();
+        ASSERT_PLAYS(game.WaitForControl("Start", 10));
+    }
+
+    // Taps to start, and waits until the intro has handed over and the guns are there.
+    void Begin() {
+        ASSERT_PLAYS(game.TapWhenReachable("Start", 10));
+        game.Wait(3.5f);
+        ASSERT_PLAYS(game.WaitForControl("MachineGun", 10));
+    }
+
+    // A running level with nobody in view but these groups, which stand where they are put.
+    void BeginRange(int level, const std::string& groups = "", const std::string& more = "") {
+        Arrive(level,
+               Engine::Format(R"("lanes": [{0}], "groups": [{1}{2}{3}])", kEndlessLane, kReserves,
+                              groups.empty() ? "" : ", ", groups),
+               more);
+        Begin();
+    }
+
+    // Where a player would put a finger on it.
+    static Engine::Vec2 OnScreen(const Unit& unit) {
+        return Engine::Vec2(Engine::Camera::Main()->WorldToScreenPoint(unit.Owner().Position() + Engine::kUp));
+    }
+
+    static void Toughen(Unit& unit) { unit.Health().AddArmor(1'000'000); }
+    static bool IsHurt(const Unit& unit) { return unit.Health().CurrentHP() < unit.Health().MaxHP(); }
+    static void Kill(Unit& unit) { unit.SoldierEvents().Hit(10'000'000, Tags::kPlayer); }
+
+    // Counts how often the event is raised from now on.
+    template <class Event>
+    void Count(Event& event, int& count) {
+        Hear(event, [&count] { ++count; });
+    }
+    template <class Event, class Handler>
+    void Hear(Event& event, Handler handler) {
+        _connections.push_back(event.Connect(std::move(handler)));
+    }
+
+private:
+    std::vector<Engine::Connection> _connections;
+};
+
+}  // namespace Testing
