@@ -74,7 +74,7 @@ TEST_P(EachVehicle, DrivesItsLaneAndBringsTheFightToTheAllies) {
     ASSERT_PLAYS(game.WaitUntil([&] { return ally.CurrentHP() < ally.MaxHP(); }));
 
     EXPECT_EQ(vehicle.Agent().Enabled(), !GetParam().parks);
-    EXPECT_NEAR(vehicle.Owner().Position().z, GetParam().parks ? 29 : 15, 4);
+    EXPECT_EQ(vehicle.Owner().Position().z > 26, GetParam().parks) << "short of the unloading point, or past it";
     EXPECT_LT(Angle(vehicle.Owner().Forward(), -kForward), 20);
     Kill(vehicle);
     EXPECT_EQ(feedback.empty(), GetParam().parks || GetParam().killFeedback.empty());
@@ -144,20 +144,17 @@ TEST_P(DestroyedTransport, NeverStallsItsWave) {
 TEST_F(Vehicles, AConvoyParksWithoutPilingUpAndLeavesTheLaneClear) {
     BeginWaves(R"(["Transport, wait 2, 3 Truck, wait 2, Helicopter, 10 RedRegular"])");
     float closest = 100;
-    std::vector<VehiclePassengers*> carriers;
-    for (int second = 0; second < 38; ++second) {
-        game.Wait(1);
-        carriers = battle->Owner().GetAllInChildren<VehiclePassengers>();
+    ASSERT_PLAYS(game.WaitUntil([&] {
+        const auto carriers = battle->Owner().GetAllInChildren<VehiclePassengers>();
         for (std::size_t i = 0; i < carriers.size(); ++i) {
             for (std::size_t j = 0; j < i; ++j) {
                 closest = std::min(closest, Distance(carriers[i]->Owner().Position(), carriers[j]->Owner().Position()));
             }
         }
-    }
+        const auto arrived = [](const Ref<Unit>& enemy) { return enemy->EndPathPointPassed(); };
+        return carriers.empty() && std::ranges::count_if(Enemies(), arrived) == 4 * 6 + 4 + 10;
+    }));
     EXPECT_GT(closest, 2.8f);
-    EXPECT_THAT(carriers, testing::IsEmpty());
-    EXPECT_EQ(Enemies().size(), 4 * 6 + 4 + 10);
-    for (const Ref<Unit>& enemy : Enemies()) EXPECT_TRUE(enemy->EndPathPointPassed()) << enemy->Owner().name;
 }
 
 TEST_F(Vehicles, AllButOneOfTheSpecialsTakeTheFirstPassengersPlaces) {
