@@ -178,6 +178,14 @@ TEST_F(AdServiceTest, AnOfferCatchesUpOnAvailabilityAndMayEndDuringItsVideo) {
     EXPECT_EQ(outcomes, "started ");
 }
 
+TEST_F(AdServiceTest, ASimulatedVideoNeverReachesTheNetwork) {
+    StartAtLevel(1, R"({"editorOverride": {"simulation": "AlwaysFail"}})");
+    AddOffer().EditorCallback();
+    EXPECT_FALSE(CloseCard());
+    Wait(0.6f);
+    EXPECT_EQ(outcomes, "started failed ");
+}
+
 struct MidLevelCase {
     const char* trigger;
     int level;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/screens/Offers.h"
+#include "core/events/CurrencyEvents.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
 #include "engine/particles/ParticleSystem.h"
@@ -55,6 +56,7 @@ Image& AddGoldCounter(Object& parent) {
     counter.goldIcon = coin.Owner();
     counter.goldCounterText = AddLabel(plate, "0", Fill(84, 4, 22, 0), 56);
     counter.shakeTween = {0.4f};
+    counter.Bind(Events::CurrencyEvents::onNotEnoughGold, &UI::GoldCounterUI::Shake);
     return coin;
 }
 
@@ -252,6 +254,7 @@ void AddConfetti(Object& parent) {
 void AddSpecialMissionScreen(Object& parent) {
     using UI::SpecialMissionScreenUI;
     auto& offer = AddScreen<SpecialMissionScreenUI>(parent, "SpecialMission");
+    offer.show = {0.45f};  // outlasts a double tap on the screen before, which would land on "SKIP"
     Object& screen = offer.Owner();
     offer.panel = AddBackdrop(screen, kNavy);
     offer.black = kNavy.Shaded(0.8f);

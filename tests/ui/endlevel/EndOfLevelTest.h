@@ -69,7 +69,8 @@ private:
     bool StrikeDown(const char* side, std::string_view verdictControl) {
         for (int second = 0; second < 600 && !game.CanReach(verdictControl); ++second) {
             for (auto* unit : Engine::World::FindAll<Soldiers::SoldierBase>()) {
-                if (unit->Owner().HasTag(side) && !unit->IsDead()) unit->SoldierEvents().Hit(1'000'000, Tags::kPlayer);
+                if (unit->Owner().HasTag(side) && unit->IsInitialized() && !unit->IsDead())
+                    unit->SoldierEvents().Hit(1'000'000, Tags::kPlayer);
             }
             game.Wait(1);
         }
