@@ -69,6 +69,7 @@ std::uint64_t Driver::BotSeed() const { return ~(_options.seed << 32) + static_c
 // --- Time
 
 void Driver::Frame() {
+    if (beforeFrame) beforeFrame();
     _game->Frame(_options.frameStep);
     if (afterFrame) afterFrame();
 }

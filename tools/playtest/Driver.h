@@ -86,7 +86,8 @@ public:
     const std::string& Failure() const { return _failure; }
     bool Fail(std::string reason);
 
-    // Called after every frame, for measurements and checks.
+    // Called round every frame, for measurements and checks.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
 private:
