@@ -1,4 +1,3 @@
-#include "battle/spawning/RedTroopSpawnHandler.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/InputEvents.h"
 #include "engine/base/Screen.h"

@@ -1,5 +1,4 @@
-#include "battle/spawning/RedTroopSpawnHandler.h"
-#include "core/events/UIEvents.h"
+#include "core/data/DataManager.h"
 #include "engine/scene/World.h"
 #include "player/rig/PlayerCameraController.h"
 #include "player/rig/PlayerMain.h"
@@ -17,7 +16,7 @@ constexpr const char* kWalkover = R"(
 
 class SpecialMission : public LevelTest, public testing::WithParamInterface<std::string> {
 protected:
-    // Either side of any tuning: ten machine-gunners face two allies or their column, or two riflemen do.
+    // Ten machine-gunners stand against the allies, or only two riflemen.
     void ProvideMission(bool hopeless) {
         const std::string enemies = hopeless ? "10 RedMG" : "2 RedRegular";
         const std::string battle =
@@ -72,6 +71,21 @@ TEST_P(SpecialMission, IsOfferedLostRetriedResumedWonAndLeft) {
     ASSERT_TRUE(good.Results()[0].won);
     ExpectStartScreenOf(kLevelScene, 8);
     ExpectCleanLog();
+}
+
+TEST_P(SpecialMission, KeepsATroopThatIsClaimedAfterIt) {
+    using namespace Managers::Data;
+    ProvideMission(false);
+    SaveLevel(7, 4);
+    SaveStrongLoadout();
+    Saves().Save(DataKey::SpecialMission, Types::SpecialMissionData(0, 0, 1, true));
+    Saves().Save(DataKey::TroopUnlock, Types::TroopUnlockProgressData(1000));
+    game.Start();
+    ExpectStartScreenOf(kMissionScene, 7);
+    const int before = DataManager::Instance()->LoadTroopData().TroopUnlockIndex();
+
+    ASSERT_PLAYS(Bot(BotKind::Good, game).PlayToLevel(8));
+    EXPECT_EQ(DataManager::Instance()->LoadTroopData().TroopUnlockIndex(), before + 1);
 }
 
 using AttackMission = LevelTest;

@@ -13,13 +13,13 @@ struct AimingFinger {
     Vec2 lastInputPos;
 };
 
-// The first finger, unless it is on a control and there is a second. A lone finger on a control makes no tap.
+// The first finger, unless it is on a control and there is a second. Coming down on a control is no tap, or
+// firing a missile with the machine gun held would drop the lock.
 const Touch* AimingTouch() {
     const auto touches = Input::Touches();
     if (touches.empty()) return nullptr;
-    if (!touches[0].overUi) return &touches[0];
-    if (touches.size() > 1) return &touches[1];
-    return touches[0].phase == TouchPhase::Began ? nullptr : &touches[0];
+    const Touch& touch = touches[touches[0].overUi && touches.size() > 1 ? 1 : 0];
+    return touch.overUi && touch.phase == TouchPhase::Began ? nullptr : &touch;
 }
 
 }  // namespace

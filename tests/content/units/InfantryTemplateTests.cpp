@@ -1,6 +1,7 @@
 #include "battle/ai/SoldierShoot.h"
 #include "battle/ai/ZombieAttack.h"
 #include "battle/units/BlueSoldier.h"
+#include "battle/units/SoldierIndicators.h"
 #include "content/models/Props.h"
 #include "engine/physics/Destruction.h"
 #include "support/InfantryTest.h"
@@ -60,6 +61,16 @@ TEST_F(InfantryTemplateTest, EveryArmedKindHurtsItsEnemyAndDiesCleanly) {
     }
     EXPECT_GE(kinds, 30);
     ExpectCleanLog();
+}
+
+TEST_F(InfantryTemplateTest, OnlyAlliesMarkFriendlyFireAndNoDieMaterialHidesAnEnemysFade) {
+    for (const Template& kind : Templates::All()) {
+        const auto* unit = kind.Prototype().Get<Unit>();
+        if (!unit) continue;
+        const bool marked = kind.Prototype().GetInChildren<Soldiers::FriendlyFireIndicator>(true) != nullptr;
+        EXPECT_EQ(marked, unit->IsBlue()) << kind.Name();
+        EXPECT_FALSE(unit->Stats().redDieMaterial) << kind.Name();
+    }
 }
 
 TEST_F(InfantryTemplateTest, AGunnerFallsWithItsTower) {

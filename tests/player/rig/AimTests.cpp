@@ -111,6 +111,15 @@ TEST_F(Aim, ATapLocksTheEnemyMeantAndAnythingElseLetsGo) {
     EXPECT_EQ(OwnRig().TargetSoldier(), nullptr);
 }
 
+TEST_F(Aim, TheLockHoldsWithAThumbOnEachGun) {
+    BeginRange(3, R"({"unit": "RedTutorial", "at": [0, 10]})");
+    Unit& enemy = *Enemies().front();
+    game.Tap(OnScreen(enemy));
+    ASSERT_PLAYS(game.Down(1, "MachineGun"));
+    ASSERT_PLAYS(game.Tap("Missile"));
+    EXPECT_EQ(OwnRig().TargetSoldier(), &enemy.Owner());
+}
+
 TEST_F(Aim, AnAllyCannotBeLocked) {
     BeginRange(3, R"({"unit": "BlueRegular", "at": [0, 10]})");
     game.Tap(OnScreen(*Playtest::Allies().back()));
