@@ -2,6 +2,7 @@
 #include "core/level/LevelManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/ui/TextField.h"
 #include "services/sdk/ABTestEvents.h"
 #include "support/BeforeLevelTest.h"
 
@@ -30,6 +31,8 @@ TEST_F(DebugBuildTest, ThePanelsAddGoldSwitchTheVariantAndJumpButOnlyForWholeNum
 
     std::optional<Enums::GameDifficultyVariant> variant;
     const Connection watch = Managers::ABTestEvents::OnConfigLoaded.Connect([&](auto chosen) { variant = variant.value_or(chosen); });
+    for (const char* text : {"easy", "99999999999"}) Enter("DebugVariant", text);
+    EXPECT_EQ(variant, std::nullopt);
     Enter("DebugVariant", "2");
     EXPECT_EQ(variant, Enums::GameDifficultyVariant::Easy2);
 
@@ -37,6 +40,8 @@ TEST_F(DebugBuildTest, ThePanelsAddGoldSwitchTheVariantAndJumpButOnlyForWholeNum
     EXPECT_FALSE(game.CanReach("DebugLevel"));
     Press("Start");
     EXPECT_FALSE(game.CanReach("DebugGold"));
+    for (const char* text : {"four", "4.0", "99999999999"}) Enter("DebugLevel", text);
+    EXPECT_EQ(Managers::Level::LevelManager::Instance()->LevelCount(), 2);
     Enter("DebugLevel", "4");
     WaitForMenu();
     EXPECT_EQ(Managers::Level::LevelManager::Instance()->LevelCount(), 4);
@@ -50,6 +55,11 @@ TEST_F(ReleaseBuildTest, NoTouchReachesTheDebugPanels) {
     EXPECT_FALSE(game.CanReach("DebugGold") || game.CanReach("DebugVariant"));
     Press("Start");
     EXPECT_FALSE(game.CanReach("DebugLevel"));
+
+    for (const char* field : {"DebugGold", "DebugVariant", "DebugLevel"}) {
+        game.Tap(Vec2(World::FindObject(field)->Position()));
+        EXPECT_FALSE(TextField::AnyHasFocus()) << field;
+    }
 }
 
 TEST_F(ReleaseBuildTest, TheDevicePanelsAnswerTheirControls) {
