@@ -115,17 +115,18 @@ TEST_F(TestSceneTest, EachDormantScreenShowsAndIsTappedAwayAgainAndAgain) {
     EXPECT_TRUE(game.Shows("Perfect Shot!"));
 }
 
-TEST_F(TestSceneTest, TheGizmosCommandDrawsForAllObjectsAndMoreForTheSelectedOne) {
+TEST_F(TestSceneTest, TheGizmosCommandDrawsForAllObjectsOrForTheSelectedOne) {
     Open("GizmoTest");
     const auto trianglesAfter = [this](const std::string& which) {
         EXPECT_TRUE(Playtest::RunCommand(game, "gizmos " + which)) << game.Failure();
         return BuildDrawList().Stats().triangles;
     };
     const auto none = trianglesAfter("off");
-    const auto all = trianglesAfter("on");
-    EXPECT_GT(all, none);
+    const auto unselected = trianglesAfter("on");
+    const auto all = trianglesAfter("all");
+    EXPECT_GT(unselected, none);
     for (const char* object : {"Cube", "Sphere", "Zombie", "RedRobot", "Barricade"}) {
-        EXPECT_GT(trianglesAfter(object), all) << object;
+        EXPECT_THAT(trianglesAfter(object), testing::AllOf(testing::Gt(unselected), testing::Lt(all))) << object;
     }
     EXPECT_EQ(trianglesAfter("off"), none);
     EXPECT_FALSE(Playtest::RunCommand(game, "gizmos Nobody"));

@@ -11,6 +11,7 @@
 #include "engine/ui/ScreenReader.h"
 #include "platform/Offscreen.h"
 #include "providers/local/LocalProviders.h"
+#include "services/ads/AdEvents.h"
 
 namespace Playtest {
 
@@ -176,7 +177,8 @@ bool Driver::OpenScene(const std::string& name) {
 
     const auto load = World::LoadScene(name, LoadMode::Single);
     if (!WaitUntil([&] { return load->IsDone(); })) return false;
-    Time::SetScale(1);  // the level may have been paused
+    Time::SetScale(1);  // the level may have been paused, or showing a banner
+    Ads::AdEvents::HideBanner();
     Frame();
     return true;
 }

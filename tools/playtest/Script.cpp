@@ -126,7 +126,9 @@ Outcome Scene(Driver& driver, Words& words) { return driver.OpenScene(words.Rest
 Outcome ShowGizmos(Driver& driver, Words& words) {
     const std::string which = words.Rest();
     Object* selected = nullptr;
-    if (which != "on" && which != "off") {
+    if (which == "all") {
+        selected = &World::SpawnRoot();  // that of the level or the test scene
+    } else if (which != "on" && which != "off") {
         selected = World::FindObject(which);
         if (!selected) return driver.Fail(Format("there is no object \"{0}\"", which));
     }
@@ -169,7 +171,7 @@ const std::map<std::string, Command> kCommands{
     {"bot", {Play, "good|casual|idle|monkey SECONDS | level N | once"}},
     {"service", {Service, "NAME VALUE"}},
     {"scene", {Scene, "NAME"}},
-    {"gizmos", {ShowGizmos, "on | off | OBJECT"}},
+    {"gizmos", {ShowGizmos, "on | all | off | OBJECT"}},
     {"shot", {Shot, "FILE.png"}},
     {"state", {State, ""}},
     {"restart", {Restart, ""}},

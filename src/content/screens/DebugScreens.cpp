@@ -26,7 +26,7 @@ void AddDebugPanel(Object& sceneRoot, const std::string& name, std::string promp
 void BuildDebugPanels(Object& sceneRoot) {
     AddDebugPanel<DebugAddCoins>(sceneRoot, "DebugGold", "Add gold", 300);
     AddDebugPanel<DebugChangeVariant>(sceneRoot, "DebugVariant", "Variant 0-3", 150);
-    AddDebugPanel<LevelSelector>(sceneRoot, "DebugLevel", "Go to level", 300);
+    AddDebugPanel<LevelSelector>(sceneRoot, "DebugLevel", "Go to level", 530);
 }
 
 }  // namespace Content
