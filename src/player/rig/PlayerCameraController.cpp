@@ -202,9 +202,16 @@ void PlayerCameraController::FocusToObject() {
     if (battle && battle->EscapeHelicopter()) _targetSoldier = battle->EscapeHelicopter()->Owner();
 }
 
-Routine PlayerCameraController::FollowTarget(Ref<Object> target) {
-    if (const auto* battle = RedTroopSpawnHandler::Instance(); !battle || battle->AlliesMarch()) co_return;
+void PlayerCameraController::StartFollowTarget(Object& target) {
+    if (const auto* battle = RedTroopSpawnHandler::Instance(); !battle || battle->AlliesMarch()) return;
 
+    // An earlier sequence or a shake would pull the rig back, and then let go of it with a jolt.
+    StopRoutines();
+    Tweens::Kill(Owner());
+    Run(FollowTarget(target));
+}
+
+Routine PlayerCameraController::FollowTarget(Ref<Object> target) {
     float remaining = kFollowSeconds;
     while (remaining > 0 && target) {
         remaining -= Time::Delta();

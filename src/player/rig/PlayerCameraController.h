@@ -35,7 +35,7 @@ public:
     void DisableCameraOnLockOnTutorial() { SetLockAndControl(false); }
 
     // Holds the rig above the target for a moment, in missions where it has no column to follow.
-    void StartFollowTarget(Engine::Object& target) { Run(FollowTarget(target)); }
+    void StartFollowTarget(Engine::Object& target);
 
 private:
     void OnEnable() override;

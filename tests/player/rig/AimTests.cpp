@@ -146,6 +146,21 @@ TEST_F(Aim, TheLockPassesToTheNearestEnemyAndThePictureGlidesFromGroupToGroupAnd
     EXPECT_LT(worst.tilt, 0.1f);
 }
 
+TEST_F(Aim, QuickKillsWithinAGroupDoNotJoltThePictureEvenDuringAShake) {
+    BeginRange(3, R"({"unit": "RedTutorial", "at": [0, 10]}, {"unit": "RedTutorial", "at": [0, 19]},
+                     {"unit": "RedTutorial", "at": [0, 29]})");
+    const auto enemies = Enemies();
+    game.Tap(OnScreen(*enemies[0]));
+    game.Wait(1.2f);
+    WatchThePicture();
+    Kill(*enemies[0]);
+    game.Wait(1);
+    Events::BattleEvents::onCameraShakeWeakEvent.Raise();
+    Kill(*enemies[1]);
+    game.Wait(2);
+    EXPECT_LT(worst.shift, 1);
+}
+
 TEST_F(Aim, ADragOnAnEnemyCameraStartsFromThePicture) {
     BeginRange(3, R"({"unit": "RedTutorial", "at": [-45, 30]})");
     ASSERT_PLAYS(game.Tap("EnemyIndicator"));
