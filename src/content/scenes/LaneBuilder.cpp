@@ -146,17 +146,23 @@ std::vector<Vec3> GroupPlaces(const GroupPlan& group) {
     return places;
 }
 
-// Each child of `parent` gets one indicator. Neighbours share a child, so that the indicators do not pile up.
-void AddGroups(Object& parent, const std::vector<GroupPlan>& groups) {
-    const GroupPlan* leader = nullptr;
+void AddGroup(Object& parent, const GroupPlan& group) {
+    for (const Vec3 place : GroupPlaces(group)) Instantiate(group.unit, place, AngleAxis(group.yaw, kUp), &parent);
+}
+
+// Each enemy post gets an indicator and a camera. Neighbours share a post, so that the indicators do not pile up.
+void AddGroups(Object& battle, const std::vector<GroupPlan>& groups) {
+    Object& allies = battle.AddChild("Allies");
+    Object& posts = battle.AddChild("Enemy posts");
+    posts.Add<UI::OffCamEnemyIndicator::DefenseSoldierGroup>();
+
     Object* post = nullptr;
     for (const GroupPlan& group : groups) {
-        if (!leader || Distance(leader->at, group.at) > kPostRadius ||
-            leader->unit.Prototype().tag != group.unit.Prototype().tag) {
-            leader = &group;
-            post = &parent.AddChild("Post");
+        const bool allied = group.unit && group.unit.Prototype().HasTag(Tags::kBlueSoldier);
+        if (!allied && (!post || Distance(post->Position(), OnGround(group.at)) > kPostRadius)) {
+            post = &posts.AddChild("Post", OnGround(group.at));
         }
-        for (const Vec3 place : GroupPlaces(group)) Instantiate(group.unit, place, AngleAxis(group.yaw, kUp), post);
+        AddGroup(allied ? allies : *post, group);
     }
 }
 
@@ -181,13 +187,11 @@ RedTroopSpawnHandler& BuildBattle(Object& scene, const BattlePlan& plan) {
             Instantiate(Templates::Get(kLandingPad), LandingPad(lane), LookRotation(LegDirection(lane, 2)), &battle);
     }
 
-    Object& groups = battle.AddChild("Groups");
-    groups.Add<UI::OffCamEnemyIndicator::DefenseSoldierGroup>();
-    AddGroups(groups, plan.groups);
+    AddGroups(battle, plan.groups);
     if (!plan.targets.empty()) {
         Object& targets = battle.AddChild("Targets");
         targets.Add<Soldiers::Tutorial::StaticSoldiers>();
-        AddGroups(targets, plan.targets);
+        for (const GroupPlan& group : plan.targets) AddGroup(targets, group);
     }
     AddSpecialTroops(battle, plan.squad, Player::PlayerTroopData::TroopColor::Blue);
     for (const Vec2 at : plan.enemySpecials) AddSpecialTroops(battle, at, Player::PlayerTroopData::TroopColor::Red);
