@@ -149,7 +149,8 @@ class SeededRun : public LevelTest {
 public:
     explicit SeededRun(std::uint64_t seed) : LevelTest({.seed = seed}) {}
 
-    std::vector<std::uint64_t> Play() {
+    std::vector<std::uint64_t> Play(const char* offline = "off") {
+        EXPECT_TRUE(game.Service("offline", offline));
         std::vector<std::uint64_t> hashes;
         game.afterFrame = [&] { hashes.push_back(BattleHash()); };
         Arrive(
@@ -159,6 +160,7 @@ public:
             R"("props": [{"prop": "Props/GasTankSmall", "at": [3, 30]}, {"prop": "Props/Barricade", "at": [0, 15]}])");
         EXPECT_TRUE(Bot(BotKind::Good, game).FinishLevel());
         game.afterFrame = nullptr;
+        ExpectCleanLog();
         return hashes;
     }
 
@@ -170,6 +172,11 @@ TEST(Determinism, OneSeedGivesTheSameBattleInEveryFrameAndAnotherDoesNot) {
     const auto first = SeededRun(7).Play();
     EXPECT_TRUE(SeededRun(7).Play() == first);
     EXPECT_FALSE(SeededRun(8).Play() == first);
+}
+
+TEST(Determinism, WithNoNetworkTheGamePlaysTheSame) {
+    const auto online = SeededRun(7).Play();
+    EXPECT_TRUE(SeededRun(7).Play("on") == online);
 }
 
 }  // namespace
