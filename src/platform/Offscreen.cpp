@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/gl/GlObjects.h"
+#include "platform/window/Letterbox.h"
 
 namespace Platform {
 
@@ -69,7 +70,9 @@ std::optional<Engine::DrawStats> Offscreen::Shoot(const std::string& path, int w
     const GlRenderbuffer pixels;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     Attach(GL_COLOR_ATTACHMENT0, pixels, GL_RGBA8, width, height);
-    const Engine::DrawStats stats = _context->renderer->Draw(Engine::BuildDrawList(), {0, 0, width, height});
+    Letterbox letterbox;
+    letterbox.Fit(Engine::Vec2(width, height));
+    const Engine::DrawStats stats = _context->renderer->Draw(Engine::BuildDrawList(), letterbox.Area());
     if (const GLenum fault = glGetError(); fault != GL_NO_ERROR) {
         _error = "Drawing failed with OpenGL error " + std::to_string(fault);
         return std::nullopt;
