@@ -1,14 +1,14 @@
 #include "battle/ai/Detectors.h"
 
-#include "battle/units/SoldierBase.h"
 #include "battle/props/Barricade.h"
+#include "battle/units/SoldierBase.h"
 
 namespace Soldiers::Base {
 
 using namespace Engine;
 
 void Detector::OnCreate() {
-    _soldier = Owner().GetInParent<SoldierBase>();
+    _soldierTag = Owner().GetInParent<SoldierBase>()->Owner().tag;
     _soldierEvents = Owner().GetInParent<SoldierEvents>();
     _collider = Owner().Get<SphereCollider>();
 }
@@ -25,7 +25,7 @@ void Detector::SetRange(float range) {
 
 SoldierBase* Detector::EnemyOf(const Collider& other) const {
     SoldierBase* unit = SoldierBase::Of(other.Owner());
-    return unit && unit->Owner().tag != _soldier->Owner().tag ? unit : nullptr;
+    return unit && unit->Owner().tag != _soldierTag ? unit : nullptr;
 }
 
 void VisualDetector::OnTriggerEnter(Collider& other) {
@@ -47,7 +47,7 @@ void EnemyDetector::OnTriggerExit(Collider& other) {
 }
 
 Props::Barricade* EnemyDetector::BarricadeOf(const Collider& other) const {
-    if (!other.Owner().HasTag(Tags::kBarricade) || _soldier->IsBlue()) return nullptr;
+    if (!other.Owner().HasTag(Tags::kBarricade) || _soldierTag == Tags::kBlueSoldier) return nullptr;
     return other.Owner().GetInParent<Props::Barricade>();
 }
 

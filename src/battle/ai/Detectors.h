@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "battle/units/SoldierEvents.h"
 #include "engine/physics/Collider.h"
 
@@ -19,7 +21,7 @@ protected:
     // The unit that the collider belongs to, if it is of the other side.
     SoldierBase* EnemyOf(const Engine::Collider& other) const;
 
-    Engine::Ref<SoldierBase> _soldier;
+    std::string _soldierTag;
     Engine::Ref<SoldierEvents> _soldierEvents;
 
 private:

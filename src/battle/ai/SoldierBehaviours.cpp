@@ -32,22 +32,17 @@ void SoldierBehaviour::OnStateEnter(Animator& animator) {
     _soldier->Agent().speed = _soldier->EffectiveSpeed() * _pace;
 }
 
-const std::vector<Ref<SoldierBase>>& SoldierBehaviour::Enemies() const {
+const std::vector<Ref<SoldierBase>>& SoldierBehaviour::EnemySoldierList() const {
     static const std::vector<Ref<SoldierBase>> kNobody;
     const auto* controller = Spawner::RedTroopSpawnHandler::Instance();
     if (!controller) return kNobody;
     return dynamic_cast<BlueSoldier*>(_soldier.Get()) ? controller->RedSoldiers() : controller->BlueSoldiers();
 }
 
-void HuntBehaviour::OnStateEnter(Animator& animator) {
-    SoldierBehaviour::OnStateEnter(animator);
-    _targetSoldier = nullptr;
-}
-
 SoldierBase* HuntBehaviour::ChooseTarget(Vec3 from, Vec3 weights) {
     _targetSoldier = nullptr;
     float least = std::numeric_limits<float>::max();
-    for (const Ref<SoldierBase>& enemy : Enemies()) {
+    for (const Ref<SoldierBase>& enemy : EnemySoldierList()) {
         if (!enemy) continue;
         const float distance = DistanceSquared(enemy->Owner().Position() * weights, from * weights);
         if (distance < least) {
@@ -70,9 +65,12 @@ void ChaseBehaviour::OnStateUpdate(Animator& animator) {
     }
 }
 
-void ChaseBehaviour::OnStateExit(Animator& animator) {
-    animator.ResetTrigger(AnimationHandler::kChaseAnim);
-    animator.ResetTrigger(AnimationHandler::kRunAnim);  // set by the chase's own destinations
+void ChaseBehaviour::OnStateExit(Animator& animator) { animator.ResetTrigger(AnimationHandler::kChaseAnim); }
+
+// A hunter that kept its target would stand for ever where that target once was.
+void RunBehaviour::OnStateEnter(Animator& animator) {
+    HuntBehaviour::OnStateEnter(animator);
+    _targetSoldier = nullptr;
 }
 
 void RunBehaviour::OnStateUpdate(Animator& animator) {
@@ -96,10 +94,6 @@ void PatrolBehaviour::OnStateEnter(Animator& animator) {
 
 void PatrolBehaviour::OnStateUpdate(Animator& animator) {
     if (_soldier->Agent().RemainingDistance() <= kPatrolArrival) animator.SetTrigger(AnimationHandler::kIdleAnim);
-}
-
-void PatrolBehaviour::OnStateExit(Animator& animator) {
-    animator.ResetTrigger(AnimationHandler::kRunAnim);  // set by the patrol's own destination
 }
 
 void PatrolBehaviour::SetDestination() {

@@ -16,7 +16,7 @@ protected:
     explicit SoldierBehaviour(float pace) : _pace(pace) {}
 
     // The living units of the other side, from the battle controller.
-    const std::vector<Engine::Ref<SoldierBase>>& Enemies() const;
+    const std::vector<Engine::Ref<SoldierBase>>& EnemySoldierList() const;
 
     Engine::Ref<SoldierBase> _soldier;
 
@@ -24,12 +24,8 @@ private:
     float _pace;
 };
 
-// A state at full speed that goes after one enemy at a time. Each entry starts without a target, since the unit has
-// been halted or sent elsewhere meanwhile.
+// A state at full speed that goes after one enemy at a time.
 class HuntBehaviour : public SoldierBehaviour {
-public:
-    void OnStateEnter(Engine::Animator& animator) override;
-
 protected:
     HuntBehaviour() : SoldierBehaviour(1) {}
 
@@ -38,7 +34,6 @@ protected:
     // Takes the first of the nearest enemies, with the distance along each axis multiplied by `weights`.
     SoldierBase* ChooseTarget(Engine::Vec3 from, Engine::Vec3 weights);
 
-private:
     Engine::Ref<SoldierBase> _targetSoldier;
 };
 
@@ -52,6 +47,7 @@ public:
 // Follows the lane's destinations; past the lane's end it hunts the nearest enemy.
 class RunBehaviour : public HuntBehaviour {
 public:
+    void OnStateEnter(Engine::Animator& animator) override;
     void OnStateUpdate(Engine::Animator& animator) override;
     void OnStateExit(Engine::Animator& animator) override;
 };
@@ -63,7 +59,6 @@ public:
 
     void OnStateEnter(Engine::Animator& animator) override;
     void OnStateUpdate(Engine::Animator& animator) override;
-    void OnStateExit(Engine::Animator& animator) override;
 
 private:
     void SetDestination();

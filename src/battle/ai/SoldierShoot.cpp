@@ -1,8 +1,9 @@
 #include "battle/ai/SoldierShoot.h"
 
 #include "battle/ai/Detectors.h"
+#include "battle/props/Barricade.h"
+#include "battle/spawning/RedTroopSpawnHandler.h"
 #include "battle/units/AnimationHandler.h"
-#include "battle/units/SoldierBase.h"
 #include "battle/vehicles/ModelSwitchComponents.h"
 #include "core/events/BattleEvents.h"
 #include "core/managers/TutorialManager.h"
@@ -11,10 +12,8 @@
 #include "engine/base/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/scene/World.h"
-#include "battle/props/Barricade.h"
-#include "player/projectiles/Projectiles.h"
 #include "player/projectiles/BulletPool.h"
+#include "player/projectiles/Projectiles.h"
 
 namespace Soldiers::Base {
 
@@ -26,13 +25,6 @@ constexpr float kTurnRate = 8;  // share of the remaining turn made in a second 
 
 bool IsAlive(const SoldierBase& unit) { return !unit.IsDead(); }
 bool IsIntact(const Props::Barricade& barricade) { return !barricade.IsDestroyed(); }
-
-// The search walks the whole world, so one unit's answer serves the rest for as long as the object lasts.
-Object* FindBulletParent() {
-    static Ref<Object> found;
-    if (!found) found = World::FindObject("TroopsBulletParent");
-    return found.Get();
-}
 
 }  // namespace
 
@@ -67,11 +59,11 @@ void SoldierShoot::OnStart() {
 
 void SoldierShoot::OnUpdate() {
     const Object* target = _canShoot ? Target() : nullptr;
+    if (target) FaceEnemy(*target);
     _isShooting = target != nullptr;
     _soldierBase->SoldierEvents().Shoot(_isShooting);
-    if (!target) return;
+    if (!_isShooting) return;
 
-    FaceEnemy(*target);
     if (_timer > 0) _timer -= Time::Delta();
     if (_timer <= 0 && !animationTriggeredShooting) SpawnBullet();
 }
@@ -98,12 +90,13 @@ const Settings::BulletInfo& SoldierShoot::Bullets() const {
 }
 
 void SoldierShoot::SelectPool() {
-    _bulletParent = FindBulletParent();
+    const auto* battle = Spawner::RedTroopSpawnHandler::Instance();
+    _bulletParent = battle ? battle->TroopsBulletParent() : nullptr;
     if (!_bulletParent || !_weapon) return;
 
     const Template& projectile = _soldierBase->IsBlue() ? _weapon->blueBulletPrefab : _weapon->redBulletPrefab;
     for (auto* pool : _bulletParent->GetAll<Weapons::BulletPool>()) {
-        if (pool->projectilePrefab == projectile) _bulletPool = pool;
+        if (pool->ProjectilePrefab() == projectile) _bulletPool = pool;
     }
     if (!_bulletPool && projectile) AddPool(projectile);
 }

@@ -3,7 +3,6 @@
 #include "battle/ai/Detectors.h"
 #include "battle/props/PropsHealth.h"
 #include "battle/units/AnimationHandler.h"
-#include "battle/units/SoldierBase.h"
 #include "core/events/BattleEvents.h"
 #include "core/managers/TutorialManager.h"
 #include "engine/physics/Physics.h"

@@ -56,15 +56,17 @@ void DismembermentDeath::ApplyForce() {
 }
 
 void DismembermentDeath::GetPartsPositionAndRotation() {
-    for (Object* part : dismemberedModel->Children()) {
-        _partPoses.push_back({part, part->LocalPosition(), part->LocalRotation()});
+    for (const Object* part : dismemberedModel->Children()) {
+        _partsPositions.push_back(part->LocalPosition());
+        _partsRotations.push_back(part->LocalRotation());
     }
 }
 
 void DismembermentDeath::ReturnPartsToOriginalPosition() {
-    for (const PartPose& pose : _partPoses) {
-        pose.part->SetLocalPosition(pose.position);
-        pose.part->SetLocalRotation(pose.rotation);
+    for (std::size_t i = 0; i < _partsPositions.size(); ++i) {
+        Object& part = *dismemberedModel->Children()[i];
+        part.SetLocalPosition(_partsPositions[i]);
+        part.SetLocalRotation(_partsRotations[i]);
     }
 }
 

@@ -24,12 +24,6 @@ public:
     Engine::Ref<Engine::ParticleSystem> explosionEffect;  // optional
 
 private:
-    struct PartPose {
-        Engine::Ref<Engine::Object> part;
-        Engine::Vec3 position;
-        Engine::Quat rotation;
-    };
-
     void OnEnable() override;
     void OnStart() override;
     void OnDrawGizmos(bool selected) override;
@@ -42,7 +36,8 @@ private:
     Engine::Routine FadeOutMaterial();
     void FadeInMaterial();
 
-    std::vector<PartPose> _partPoses;
+    std::vector<Engine::Vec3> _partsPositions;  // local, by child
+    std::vector<Engine::Quat> _partsRotations;
     std::vector<Engine::Ref<SoldierRenderer>> _soldierRenderers;
 };
 

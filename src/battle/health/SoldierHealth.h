@@ -1,10 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {

@@ -3,13 +3,14 @@
 #include "battle/health/SoldierHealth.h"
 #include "battle/props/PropsHealth.h"
 #include "battle/props/Shockwave.h"
-#include "battle/units/SoldierEvents.h"
+#include "battle/units/SoldierBase.h"
 #include "core/Tags.h"
 #include "core/events/UIEvents.h"
 #include "core/events/VibrationEvents.h"
 #include "core/utilities/SoundGroupUtility.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "player/projectiles/ScorchMark.h"
 
 namespace Props {
@@ -40,13 +41,12 @@ void Explosion::HitAllInReach() {
     int soldierDeathCount = 0;
     for (const Collider* collider : colliders) {
         const Object& object = collider->Owner();
-        if (!IsTaggedAsUnit(object)) {
-            if (auto* prop = object.GetInParent<PropsHealth>()) prop->Hit(damage);
-        } else if (auto* unit = object.GetInParent<Soldiers::SoldierEvents>()) {
-            wave.Strike(*unit, Owner(), damage, Tags::kRedSoldier);
+        if (const auto* unit = Soldiers::SoldierBase::Of(object)) {
+            wave.Strike(unit->SoldierEvents(), Owner(), damage, Tags::kRedSoldier);
             // Generously, an enemy counts as killed if another such blast would finish it.
-            const auto* health = object.GetInParent<Soldiers::SoldierHealth>();
-            if (object.HasTag(Tags::kRedSoldier) && health && health->CurrentHP() < damage) ++soldierDeathCount;
+            if (!unit->IsBlue() && unit->Health().CurrentHP() < damage) ++soldierDeathCount;
+        } else if (auto* prop = object.GetInParent<PropsHealth>()) {
+            prop->Hit(damage);
         }
     }
     if (soldierDeathCount > 0) Events::UIEvents::ShowShotFeedback(Enums::ShotFeedbackType::ExplosionKill);
@@ -56,10 +56,8 @@ void Explosion::HitAllInReach() {
 void Explosion::Scorch() {
     if (!scorchEffect) return;
     scorchEffect->SetActive(true);
-    if (auto* mark = scorchEffect->Get<Weapons::ScorchMark>()) {
-        mark->Reposition(true);
-        mark->FadeOut(kScorchStays, kScorchFades);
-    }
+    if (auto* mark = scorchEffect->Get<Weapons::ScorchMark>()) mark->Reposition(true);
+    if (auto* decal = scorchEffect->Get<Renderer>()) Weapons::FadeDecal(*decal, kScorchStays, kScorchFades);
 }
 
 void PropsExplosion::OnStart() {

@@ -20,7 +20,7 @@ public:
     float explosionRadius = 0;  // metres
     float upwardForce = 0;
     Engine::Ref<Engine::ParticleSystem> explosionEffects;  // optional
-    Engine::Ref<Engine::Object> scorchEffect;              // optional; carries a ScorchMark
+    Engine::Ref<Engine::Object> scorchEffect;              // optional; a decal, which may carry a ScorchMark
     std::string soundEffect;
     Enums::VibrationType vibrationType = Enums::VibrationType::BlueSoldierDeath;
 

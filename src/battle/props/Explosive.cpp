@@ -1,7 +1,7 @@
 #include "battle/props/Explosive.h"
 
 #include "battle/props/Shockwave.h"
-#include "battle/units/SoldierEvents.h"
+#include "battle/units/SoldierBase.h"
 #include "core/Tags.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/VibrationEvents.h"
@@ -25,7 +25,7 @@ void Explosive::OnTriggerEnter(Collider& other) {
     Object& object = other.Owner();
     const auto* bullet = object.HasTag(Tags::kProjectile) ? object.Get<Weapons::Bullet>() : nullptr;
     if (!bullet) return;
-    _currentHealth = std::max(_currentHealth - bullet->damage, 0);
+    _currentHealth = std::max(_currentHealth - bullet->Damage(), 0);
     if (_currentHealth == 0) Explode();
     object.SetActive(false);
 }
@@ -38,9 +38,8 @@ void Explosive::Explode() {
 
     const Props::Shockwave wave{Owner().Position(), explosionForce, explosionRadius, upwardForce};
     for (const Collider* collider : wave.Overlap()) {
-        if (Props::IsTaggedAsUnit(collider->Owner())) {
-            auto* unit = collider->Owner().GetInParent<Soldiers::SoldierEvents>();
-            if (unit) wave.Strike(*unit, Owner(), damage, Tags::kRedSoldier);
+        if (const auto* unit = Soldiers::SoldierBase::Of(collider->Owner())) {
+            wave.Strike(unit->SoldierEvents(), Owner(), damage, Tags::kRedSoldier);
         } else if (Rigidbody* body = Props::LooseBodyOf(*collider)) {
             body->SetKinematic(false);
             body->SetUseGravity(true);

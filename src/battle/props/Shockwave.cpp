@@ -1,7 +1,6 @@
 #include "battle/props/Shockwave.h"
 
 #include "battle/units/SoldierEvents.h"
-#include "core/Tags.h"
 #include "engine/physics/Destruction.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -9,10 +8,6 @@
 namespace Props {
 
 using namespace Engine;
-
-bool IsTaggedAsUnit(const Object& object) {
-    return object.HasTag(Tags::kRedSoldier) || object.HasTag(Tags::kBlueSoldier);
-}
 
 Rigidbody* LooseBodyOf(const Collider& collider) {
     Rigidbody* body = collider.Body();

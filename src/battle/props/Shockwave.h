@@ -16,8 +16,6 @@ class SoldierEvents;
 
 namespace Props {
 
-bool IsTaggedAsUnit(const Engine::Object& object);
-
 // The collider's rigid body, unless it is a fragment: those are thrown by the destruction's own blasts.
 Engine::Rigidbody* LooseBodyOf(const Engine::Collider& collider);
 

@@ -32,10 +32,6 @@ bool AddOnce(SoldierList& list, SoldierBase& soldier) {
 
 }  // namespace
 
-bool RedTroopSpawnHandler::AlliesMarch() const {
-    return missionType == Enums::MissionType::Attack || missionType == Enums::MissionType::Escape;
-}
-
 EscapeHelicopter* RedTroopSpawnHandler::EscapeHelicopter() const { return _escapeHelicopter.Get(); }
 
 void RedTroopSpawnHandler::OnValidate() {
@@ -62,7 +58,7 @@ void RedTroopSpawnHandler::OnEnable() {
 
 void RedTroopSpawnHandler::OnStart() {
     InitSpawners();
-    Owner().Root().AddChild("TroopsBulletParent");
+    _troopsBulletParent = Owner().Root().AddChild("TroopsBulletParent");
 }
 
 void RedTroopSpawnHandler::InitSpawners() {
@@ -92,8 +88,7 @@ void RedTroopSpawnHandler::Spawn(int index) {
 
 void RedTroopSpawnHandler::OnColumnRegistered() {
     _awaitingColumn = false;
-    MonitorRedCount();
-    MonitorBlueCount();
+    MonitorBothSides();
 }
 
 void RedTroopSpawnHandler::AddSoldier(SoldierBase& soldier) {
@@ -102,8 +97,7 @@ void RedTroopSpawnHandler::AddSoldier(SoldierBase& soldier) {
 
 void RedTroopSpawnHandler::RemoveSoldier(SoldierBase& soldier) {
     for (SoldierList* list : {&_blueSoldiers, &_redSoldiers, &_escapedSoldiers}) std::erase(*list, &soldier);
-    MonitorRedCount();
-    MonitorBlueCount();
+    MonitorBothSides();
 }
 
 void RedTroopSpawnHandler::DisableSoldier(SoldierBase& soldier) {
@@ -116,8 +110,14 @@ void RedTroopSpawnHandler::EscapeSoldier(SoldierBase& soldier) {
 
 void RedTroopSpawnHandler::OnRevive() {
     _levelFinished = false;
-    // The wave may have been cleared while the level was lost. By the next frame the allies have registered again.
-    After(NextFrame(), &RedTroopSpawnHandler::MonitorRedCount);
+    // The wave may have been cleared while the level was lost, or every ally may have fallen beyond reviving. By the
+    // next frame those who can have registered again.
+    After(NextFrame(), &RedTroopSpawnHandler::MonitorBothSides);
+}
+
+void RedTroopSpawnHandler::MonitorBothSides() {
+    MonitorRedCount();
+    MonitorBlueCount();
 }
 
 void RedTroopSpawnHandler::MonitorRedCount() {

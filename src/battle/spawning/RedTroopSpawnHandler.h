@@ -21,6 +21,11 @@ class RedTroopSpawner;
 
 using SoldierList = std::vector<Engine::Ref<SoldierBase>>;
 
+// In attack and escape missions the lanes release the allies, and the enemies stand in the scene.
+constexpr bool AlliesMarchIn(Enums::MissionType mission) {
+    return mission == Enums::MissionType::Attack || mission == Enums::MissionType::Escape;
+}
+
 // The battle controller, above a level's lanes. It starts each wave on all of them, lists the living units of both
 // sides, and decides the end of a wave, the win and the loss.
 class RedTroopSpawnHandler : public Engine::Component {
@@ -35,10 +40,12 @@ public:
     const SoldierList& RedSoldiers() const { return _redSoldiers; }
 
     Enums::MissionType MissionType() const { return missionType; }
-    // In attack and escape missions the lanes release the allies, and the enemies stand in the scene.
-    bool AlliesMarch() const;
+    bool AlliesMarch() const { return AlliesMarchIn(missionType); }
     Spawner::EscapeHelicopter* EscapeHelicopter() const;  // none outside escape missions
     const Engine::Asset<Settings::PlayerControllerSettings>& PlayerSettings() const { return _playerSettings; }
+
+    // Holds the bullet pools that the units share, from the controller's first frame on.
+    Engine::Object* TroopsBulletParent() const { return _troopsBulletParent.Get(); }
 
     // Reports from the lanes. The last enemy may have fallen before they were done.
     void OnWaveReleased() { MonitorRedCount(); }
@@ -61,6 +68,7 @@ private:
     void EscapeSoldier(SoldierBase& soldier);
     void OnRevive();
 
+    void MonitorBothSides();
     void MonitorRedCount();
     void MonitorBlueCount();
     bool CheckWaveDone() const;
@@ -71,6 +79,7 @@ private:
     static inline Engine::Ref<RedTroopSpawnHandler> _instance;
 
     Engine::Ref<Spawner::EscapeHelicopter> _escapeHelicopter;
+    Engine::Ref<Engine::Object> _troopsBulletParent;
     std::vector<Engine::Ref<RedTroopSpawner>> _redSpawners;
     SoldierList _redSoldiers;
     SoldierList _blueSoldiers;

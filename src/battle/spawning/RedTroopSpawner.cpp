@@ -65,7 +65,7 @@ void RedTroopSpawner::InitMissileDropSpawner() {
 }
 
 void RedTroopSpawner::Spawn(int index) {
-    if (_missionType == Enums::MissionType::Attack || _missionType == Enums::MissionType::Escape) {
+    if (AlliesMarchIn(_missionType)) {
         if (!_blueSpawner) _blueSpawner = Owner().Add<BlueTroopSpawner>();
         _blueSpawner->StartSpawnBlue();
     } else if (index < std::ssize(wave)) {

@@ -24,6 +24,7 @@ constexpr TweenTiming kStepInside{0.2f};
 void BlueSoldier::OnEnable() {
     Listen(Events::LevelEvents::onLevelCompleted, &BlueSoldier::Dance);
     SoldierCharacter::OnEnable();
+    Listen(SoldierEvents().onRevive, &BlueSoldier::ReportIfAboard);
 }
 
 void BlueSoldier::ShowNewIndicator() {
@@ -56,6 +57,12 @@ void BlueSoldier::JumpToHelicopter(Spawner::EscapeHelicopter& helicopter) {
 void BlueSoldier::OnHelicopter() {
     AnimHandler()->Idle();
     Events::BattleEvents::OnSoldierEscape(*this);
+}
+
+// A prop's blast can kill even an ally in the helicopter. Revived there, it has no end point left to reach, so it
+// reports again, once the others have registered.
+void BlueSoldier::ReportIfAboard() {
+    if (Escaped()) After(NextFrame(), &BlueSoldier::OnHelicopter);
 }
 
 }  // namespace Soldiers

@@ -16,6 +16,7 @@ private:
     void Dance();
     void JumpToHelicopter(Spawner::EscapeHelicopter& helicopter);
     void OnHelicopter();
+    void ReportIfAboard();
 };
 
 }  // namespace Soldiers

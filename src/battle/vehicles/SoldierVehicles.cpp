@@ -21,7 +21,6 @@ void SoldierVehicles::OnEnable() {
 }
 
 void SoldierVehicles::Die() {
-    if (IsDead()) return;
     DrivenUnit::Die();
     if (!showShotFeedback || _unloadPointReached || vehicleType == VehicleType::Land) return;
     Events::UIEvents::ShowShotFeedback(vehicleType == VehicleType::Air ? Enums::ShotFeedbackType::AirKill

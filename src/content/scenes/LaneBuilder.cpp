@@ -9,6 +9,7 @@
 #include "content/terrain/Terrain.h"
 #include "content/units/VehicleTemplates.h"
 #include "core/Tags.h"
+#include "core/events/UIEvents.h"
 #include "engine/navigation/NavAgent.h"
 #include "player/troops/PlayerSpecialTroopHandler.h"
 #include "ui/indicators/EnemyIndicatorHandler.h"
@@ -17,6 +18,7 @@ namespace Content {
 
 using namespace Engine;
 using namespace Soldiers::Spawner;
+using Soldiers::Tutorial::StaticSoldiers;
 
 namespace {
 
@@ -190,7 +192,7 @@ RedTroopSpawnHandler& BuildBattle(Object& scene, const BattlePlan& plan) {
     AddGroups(battle, plan.groups);
     if (!plan.targets.empty()) {
         Object& targets = battle.AddChild("Targets");
-        targets.Add<Soldiers::Tutorial::StaticSoldiers>();
+        targets.Add<StaticSoldiers>().Bind(Events::UIEvents::onTriggerNextWave, &StaticSoldiers::StartActualWave);
         for (const GroupPlan& group : plan.targets) AddGroup(targets, group);
     }
     AddSpecialTroops(battle, plan.squad, Player::PlayerTroopData::TroopColor::Blue);
@@ -199,8 +201,7 @@ RedTroopSpawnHandler& BuildBattle(Object& scene, const BattlePlan& plan) {
 }
 
 std::vector<Route> BattleRoutes(const BattlePlan& plan) {
-    const bool enemiesMarchIn =
-        plan.mission == Enums::MissionType::Defense || plan.mission == Enums::MissionType::Night;
+    const bool enemiesMarchIn = !AlliesMarchIn(plan.mission);
     std::vector<Route> routes;
     for (const LanePlan& lane : plan.lanes) {
         // Those who come by air need the ground only from where they are put down.

@@ -118,7 +118,7 @@ void BattlePlan::Describe(Fields& fields) {
     fields("squad", squad, kOnTheField);
     fields("enemySpecials", enemySpecials, kOnTheField);
 
-    const bool alliesMarch = mission == Enums::MissionType::Attack || mission == Enums::MissionType::Escape;
+    const bool alliesMarch = Soldiers::Spawner::AlliesMarchIn(mission);
     fields.Check(!alliesMarch || lanes.size() <= 1, "lanes", "must be a single one where the allies march");
     for (std::size_t i = 0; i < lanes.size(); ++i) {
         fields.Check(lanes[i].waves.empty() == alliesMarch, Format("lanes[{0}].waves", i),

@@ -33,7 +33,7 @@ void BuildProps(Object& scene, const std::vector<PropPlan>& rows) {
 
 // Where the allies are first seen: the start of their march, or the front rank of their first group.
 Vec3 AlliesFront(const BattlePlan& battle) {
-    const bool march = battle.mission == Enums::MissionType::Attack || battle.mission == Enums::MissionType::Escape;
+    const bool march = Soldiers::Spawner::AlliesMarchIn(battle.mission);
     Vec2 place = battle.squad;
     if (march && !battle.lanes.empty() && !battle.lanes.front().path.empty()) place = battle.lanes.front().path.front();
     if (!march && !battle.groups.empty()) place = battle.groups.front().at;

@@ -28,6 +28,15 @@ class StandFirm : public Behaviours::ShootBehaviour {
     void OnStateUpdate(Animator&) override { _soldier->Agent().speed = 0; }
 };
 
+// A patrol or a chase. Its own destinations set "Run", which must not be left to start a run when it is over.
+template <class Behaviour>
+class Errand : public Behaviour {
+    void OnStateExit(Animator& animator) override {
+        Behaviour::OnStateExit(animator);
+        animator.ResetTrigger(Anim::kRunAnim);
+    }
+};
+
 // Does not run on the spot where its way ends.
 class RunToTheEnd : public Behaviours::RunBehaviour {
     void OnStateUpdate(Animator& animator) override {
@@ -40,7 +49,7 @@ class RunToTheEnd : public Behaviours::RunBehaviour {
 class AwaitQuarry : public Behaviours::IdleBehaviour {
     void OnStateUpdate(Animator& animator) override {
         const bool hunts = _soldier->EndPathPointPassed() && _soldier->Agent().Enabled();
-        if (hunts && !Enemies().empty()) animator.SetTrigger(Anim::kRunAnim);
+        if (hunts && !EnemySoldierList().empty()) animator.SetTrigger(Anim::kRunAnim);
     }
 };
 
@@ -48,7 +57,7 @@ class AwaitQuarry : public Behaviours::IdleBehaviour {
 class SniffOutQuarry : public Behaviours::IdleBehaviour {
     void OnStateUpdate(Animator& animator) override {
         const bool hunts = _soldier->attackMode && (HasArrived(*_soldier) || _soldier->EndPathPointPassed());
-        if (hunts && !Enemies().empty()) animator.SetTrigger(Anim::kChaseAnim);
+        if (hunts && !EnemySoldierList().empty()) animator.SetTrigger(Anim::kChaseAnim);
     }
 };
 
@@ -116,9 +125,9 @@ SharedGraph MakeSoldierGraph(const FigureMotion& motion) {
     const FigureStates make(motion);
     std::vector<AnimatorState> states{
         make.Idle(MakeHook<AwaitQuarry>),
-        make.Moving("Patrol", MakeHook<Behaviours::PatrolBehaviour>),
+        make.Moving("Patrol", MakeHook<Errand<Behaviours::PatrolBehaviour>>),
         make.Moving("Run", MakeHook<RunToTheEnd>),
-        make.Moving("Chase", MakeHook<Behaviours::ChaseBehaviour>),
+        make.Moving("Chase", MakeHook<Errand<Behaviours::ChaseBehaviour>>),
         make.Shoot(FireBullet),
         make.Dance(),
     };
@@ -165,7 +174,7 @@ SharedGraph MakeZombieGraph(const FigureMotion& motion) {
         {"Climb", std::move(climb), MakeHook<StandFirm>},
         make.Idle(MakeHook<SniffOutQuarry>),
         make.Moving("Run", MakeHook<RunToTheEnd>),
-        make.Moving("Chase", MakeHook<Behaviours::ChaseBehaviour>),
+        make.Moving("Chase", MakeHook<Errand<Behaviours::ChaseBehaviour>>),
         make.Shoot(LandBlow),
     };
     return std::make_shared<AnimatorGraph>(std::move(states), transitions);

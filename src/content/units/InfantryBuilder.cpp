@@ -11,10 +11,10 @@
 #include "battle/units/BlueSoldier.h"
 #include "battle/units/RedSoldier.h"
 #include "battle/units/SoldierGroundCheck.h"
-#include "battle/vehicles/RedTroopSupport.h"
 #include "content/effects/Effects.h"
 #include "content/effects/Emitters.h"
 #include "content/units/DeathTumble.h"
+#include "content/units/EnemyLevels.h"
 #include "content/units/UnitMarkers.h"
 #include "core/settings/SoldierStats.h"
 #include "engine/assets/Assets.h"
@@ -118,11 +118,7 @@ void InfantryBuilder::AddUnit(Object& root) const {
     root.Add<SoldierHealth>();
     if (Walks()) root.Add<SoldierGroundCheck>().layers = Layers::kGround;
     if (_kind.duty == InfantryKind::Duty::Sentry) root.Add<PerchCheck>();
-    if (!IsBlue() && _kind.duty != InfantryKind::Duty::Target) {
-        auto& support = root.Add<RedTroopSupport>();
-        support.troopLevelSettings = LoadAsset<DevSettings::RedTroopLevelSettings>("DevSettings/RedTroopLevelSettings");
-        support.vehicleLevel = 1;
-    }
+    if (!IsBlue() && _kind.duty != InfantryKind::Duty::Target) AddEnemyLevels(root);
 }
 
 Object& InfantryBuilder::AddHitCollision(Object& root) const {

@@ -16,14 +16,15 @@
 #include "battle/vehicles/Drone.h"
 #include "battle/vehicles/ModelHandler.h"
 #include "battle/vehicles/RedMilitaryTruck.h"
-#include "battle/vehicles/RedTroopSupport.h"
 #include "battle/vehicles/VehicleExplode.h"
 #include "battle/vehicles/VehiclePassengers.h"
 #include "battle/vehicles/WeakSpot.h"
 #include "content/effects/Effects.h"
 #include "content/terrain/Terrain.h"
+#include "content/units/EnemyLevels.h"
 #include "content/units/UnitMarkers.h"
 #include "content/units/VehicleMotion.h"
+#include "core/events/BattleEvents.h"
 #include "core/settings/SoldierStats.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundEmitter.h"
@@ -33,6 +34,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/tween/Tween.h"
+#include "player/projectiles/ScorchMark.h"
 
 namespace Content {
 
@@ -43,6 +45,7 @@ using namespace Soldiers::Vehicles;
 namespace {
 
 using Models::VehicleKind;
+using enum NavMedium;
 
 // How a vehicle takes part in the battle.
 enum class VehicleRole {
@@ -53,6 +56,19 @@ enum class VehicleRole {
     Hunter,   // stops to fire, and never parks
 };
 
+struct VehicleCharge {
+    int damage;
+    float radius;  // metres
+};
+
+// Enough for any passenger, who would otherwise be left standing in the air.
+constexpr VehicleCharge kHullCharge{500, 4.5f};
+constexpr VehicleCharge kCarCharge{500, 3};
+constexpr VehicleCharge kDroneCharge{10, 2};
+
+constexpr bool kShielded = true;
+constexpr bool kExposed = false;
+
 // What is not in its stats asset, "vehicles/<name>".
 struct VehicleRecipe {
     const char* name;
@@ -60,25 +76,20 @@ struct VehicleRecipe {
     VehicleRole role;
     const char* engineSound;
     float radius;  // metres that it claims in traffic
-    NavMedium medium = NavMedium::Land;
-    float altitude = 0;
+    VehicleCharge blast = kHullCharge;
     bool shieldsPassengers = false;
-    int blastDamage = 500;  // enough for any passenger, who would otherwise be left standing in the air
-    float blastRadius = 4.5f;
+    NavMedium medium = Land;
+    float altitude = 0;  // metres
 };
 
-constexpr std::array kVehicleRecipes{
-    VehicleRecipe{"Tank", VehicleKind::Tank, VehicleRole::Gun, "TankEngine", 2.1f},
-    VehicleRecipe{"Transport", VehicleKind::Transport, VehicleRole::Carrier, "TankEngine", 2.1f, NavMedium::Land, 0,
-                  true},
-    VehicleRecipe{"Truck", VehicleKind::Truck, VehicleRole::Truck, "TruckEngine", 2.1f},
-    VehicleRecipe{"GunCar", VehicleKind::GunCar, VehicleRole::Crewed, "TruckEngine", 1.8f, NavMedium::Land, 0, false,
-                  500, 3},
-    VehicleRecipe{"Boat", VehicleKind::Boat, VehicleRole::Carrier, "BoatEngine", 2.1f, NavMedium::Water, kWaterLevel,
-                  true},
-    VehicleRecipe{"Helicopter", VehicleKind::Helicopter, VehicleRole::Carrier, "Rotor", 2.8f, NavMedium::Air, 5, true},
-    VehicleRecipe{"Drone", VehicleKind::Drone, VehicleRole::Hunter, "DroneBuzz", 1.7f, NavMedium::Air, 4.5f, false, 10,
-                  2},
+constexpr VehicleRecipe kVehicleRecipes[] = {
+    {"Tank", VehicleKind::Tank, VehicleRole::Gun, "TankEngine", 2.1f},
+    {"Transport", VehicleKind::Transport, VehicleRole::Carrier, "TankEngine", 2.1f, kHullCharge, kShielded},
+    {"Truck", VehicleKind::Truck, VehicleRole::Truck, "TruckEngine", 2.1f},
+    {"GunCar", VehicleKind::GunCar, VehicleRole::Crewed, "TruckEngine", 1.8f, kCarCharge},
+    {"Boat", VehicleKind::Boat, VehicleRole::Carrier, "BoatEngine", 2.1f, kHullCharge, kShielded, Water, kWaterLevel},
+    {"Helicopter", VehicleKind::Helicopter, VehicleRole::Carrier, "Rotor", 2.8f, kHullCharge, kShielded, Air, 5},
+    {"Drone", VehicleKind::Drone, VehicleRole::Hunter, "DroneBuzz", 1.7f, kDroneCharge, kExposed, Air, 4.5f},
 };
 
 constexpr std::array<Vec2, Models::kVehicleVariantCount> kVariantLevels{
@@ -88,7 +99,8 @@ constexpr float kVehicleAcceleration = 6;  // metres a second squared
 constexpr float kVehicleTurnRate = 110;    // degrees a second
 constexpr float kWeakSpotRadius = 1.1f;
 constexpr float kVehicleBlastForce = 330;
-constexpr float kWreckHullMass = 8;  // kilograms, toy-like: the blast makes the hull hop and the pieces fly
+constexpr float kBurntGroundShare = 1.5f;  // of the blast's radius
+constexpr float kWreckHullMass = 8;        // kilograms, toy-like: the blast makes the hull hop and the pieces fly
 constexpr float kWreckPieceMass = 2;
 constexpr float kJumpOffDistance = 1.8f;     // metres beyond the exit
 constexpr float kJumpAshoreDistance = 3.2f;  // metres beyond the bow
@@ -119,9 +131,9 @@ SoldierBase& AddVehicleUnit(Object& root, const VehicleRecipe& recipe) {
             vehicle = &drone;
         }
     }
-    vehicle->showShotFeedback = recipe.medium != NavMedium::Land;
-    if (recipe.medium == NavMedium::Water) vehicle->vehicleType = SoldierVehicles::VehicleType::Water;
-    if (recipe.medium == NavMedium::Air) vehicle->vehicleType = SoldierVehicles::VehicleType::Air;
+    vehicle->showShotFeedback = recipe.medium != Land;
+    if (recipe.medium == Water) vehicle->vehicleType = SoldierVehicles::VehicleType::Water;
+    if (recipe.medium == Air) vehicle->vehicleType = SoldierVehicles::VehicleType::Air;
     return *vehicle;
 }
 
@@ -132,7 +144,7 @@ void AddDrive(Object& root, const VehicleRecipe& recipe) {
     agent.altitude = recipe.altitude;
     agent.acceleration = kVehicleAcceleration;
     agent.angularSpeed = kVehicleTurnRate;
-    if (recipe.medium == NavMedium::Land) {
+    if (recipe.medium == Land) {
         auto& footing = root.Add<SoldierGroundCheck>();
         footing.layers = Layers::kGround;
         footing.radius = 1;
@@ -160,7 +172,7 @@ void AddWreck(Object& holder, const Models::Vehicle& model) {
 }
 
 void AddHeadLight(Object& mount, NavMedium medium) {
-    mount.SetLocalEulerAngles({medium == NavMedium::Air ? 42 : 12, 0, 0});
+    mount.SetLocalEulerAngles({medium == Air ? 42 : 12, 0, 0});
     auto& light = mount.Add<Light>();
     light.type = LightType::Spot;
     light.color = Color::Hex(0xFFEDB8);
@@ -234,14 +246,20 @@ Object& AddHitBox(Object& root, const Models::Vehicle& model) {
 void AddBlast(Object& root, const VehicleRecipe& recipe) {
     const bool small = recipe.role == VehicleRole::Hunter;
     auto& blast = root.Add<VehicleExplode>();
-    blast.damage = recipe.blastDamage;
-    blast.explosionRadius = recipe.blastRadius;
+    blast.damage = recipe.blast.damage;
+    blast.explosionRadius = recipe.blast.radius;
     blast.explosionForce = kVehicleBlastForce;
     blast.upwardForce = 2;
     blast.centerOffset = kUp * Models::GetVehicle(recipe.model).center.y;
     blast.explosionEffects =
         AddEffect(root, small ? Effect::SmallExplosion : Effect::VehicleExplosion, blast.centerOffset);
     blast.soundEffect = small ? "ExplosionSmall" : "VehicleExplosion";
+    if (recipe.medium == Water) return;
+
+    // The burnt ground outlasts the wreck, until the next wave.
+    auto& mark = *AddScorchMark(root, recipe.blast.radius * kBurntGroundShare).Get<Weapons::ScorchMark>();
+    mark.Bind(root.Get<SoldierEvents>()->onDie, &Weapons::ScorchMark::EnableDecal);
+    mark.Bind(Events::BattleEvents::onStartWave, &Weapons::ScorchMark::DisableDecal);
 }
 
 // They leave over the nearer end, or sideways from an aircraft, and land on the ground.
@@ -255,7 +273,7 @@ void AddPassengers(Object& root, const VehicleRecipe& recipe) {
 
     const bool byTheStern = model.exit.z < 0;
     Vec3 landing = model.exit + kRight * (kJumpOffDistance / 2);
-    if (recipe.medium == NavMedium::Water) landing.z = model.size.z / 2 + kJumpAshoreDistance;
+    if (recipe.medium == Water) landing.z = model.size.z / 2 + kJumpAshoreDistance;
     if (byTheStern) landing.z -= kJumpOffDistance;
     landing.y = -recipe.altitude;
 
@@ -263,8 +281,8 @@ void AddPassengers(Object& root, const VehicleRecipe& recipe) {
     auto& passengers = holder.Add<VehiclePassengers>();
     passengers.invulnerablePassengers = recipe.shieldsPassengers;
     passengers.rotateBackwards = byTheStern;
-    passengers.runDuration = recipe.medium == NavMedium::Air ? 0.3f : 0.6f;
-    passengers.jumpDuration = recipe.medium == NavMedium::Land ? 0.5f : 0.8f;
+    passengers.runDuration = recipe.medium == Air ? 0.3f : 0.6f;
+    passengers.jumpDuration = recipe.medium == Land ? 0.5f : 0.8f;
     passengers.delayBetweenSoldier = 0.6f;
     passengers.jumpPos = root.AddChild("JumpLeft", model.exit * kMirror);
     passengers.landPos = root.AddChild("LandLeft", landing * kMirror);
@@ -302,9 +320,7 @@ void BuildVehicle(Object& root, const VehicleRecipe& recipe) {
     root.Add<SoldierHealth>();
     SoldierBase& unit = AddVehicleUnit(root, recipe);
     unit.stats = LoadAsset<Settings::SoldierStats>(std::string("vehicles/") + recipe.name);
-    auto& support = root.Add<RedTroopSupport>();
-    support.troopLevelSettings = LoadAsset<DevSettings::RedTroopLevelSettings>("DevSettings/RedTroopLevelSettings");
-    support.vehicleLevel = 1;
+    AddEnemyLevels(root);
 
     AddLooks(root, recipe);
     AddDrive(root, recipe);

@@ -23,8 +23,6 @@ void Animator::SetBool(AnimatorParameter parameter, bool value) {
     _parameters = value ? _parameters | bit : _parameters & ~bit;
 }
 
-bool Animator::GetBool(AnimatorParameter parameter) const { return graph && (_parameters & graph->Find(parameter)); }
-
 std::string_view Animator::StateName() const { return _node ? std::string_view(_node->state.name) : ""; }
 
 void Animator::StepAll(float deltaTime) {
@@ -34,7 +32,7 @@ void Animator::StepAll(float deltaTime) {
         return !animator || !animator->_listed;
     });
     // By index: a hook may enable further animators.
-    for (size_t i = 0; i < list.size(); ++i) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i] && list[i]->IsLive()) list[i]->Step(deltaTime);
     }
 }
@@ -75,10 +73,10 @@ void Animator::TakeTransition() {
     }
 }
 
-void Animator::Enter(size_t state, float fade) {
+void Animator::Enter(std::size_t state, float fade) {
     _node = &graph->_nodes[state];
     _phase = _node->state.randomStart ? Random().Value() : 0.0f;
-    _timeInState = 0.0f;
+    _timeInState = 0;
     _fade = fade;
     for (Limb& limb : _limbs) limb.fadeFrom = limb.shown;
 
@@ -91,7 +89,7 @@ void Animator::Advance(float deltaTime) {
     const AnimationClip& clip = _node->state.clip;
     const float rate = _node->state.rate ? std::max(_node->state.rate(*this), 0.0f) : 1.0f;
     const float from = _phase;
-    float to = clip.duration > 0.0f ? from + deltaTime * rate / clip.duration : from;
+    float to = clip.duration > 0 ? from + deltaTime * rate / clip.duration : from;
     if (!clip.loop) to = std::min(to, 1.0f);
     _phase = clip.loop ? to - std::floor(to) : to;
     _timeInState += deltaTime;
@@ -104,7 +102,7 @@ void Animator::Advance(float deltaTime) {
 }
 
 void Animator::Pose() {
-    for (size_t i = 0; i < _limbs.size(); ++i) {
+    for (std::size_t i = 0; i < _limbs.size(); ++i) {
         Limb& limb = _limbs[i];
         if (!limb.object) continue;
         limb.shown = graph->Sample(*_node, i, _phase);

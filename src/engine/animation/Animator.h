@@ -19,7 +19,6 @@ public:
     void SetTrigger(AnimatorParameter trigger) { SetBool(trigger, true); }
     void ResetTrigger(AnimatorParameter trigger) { SetBool(trigger, false); }
     void SetBool(AnimatorParameter parameter, bool value);
-    bool GetBool(AnimatorParameter parameter) const;
 
     // Empty until the animator's first frame.
     std::string_view StateName() const;
@@ -38,7 +37,7 @@ private:
 
     void Step(float deltaTime);
     void TakeTransition();
-    void Enter(size_t state, float fade);
+    void Enter(std::size_t state, float fade);
     void Advance(float deltaTime);
     void Pose();
 
@@ -47,9 +46,9 @@ private:
     const AnimatorGraph::Node* _node = nullptr;
     StateHook* _hook = nullptr;
     AnimatorGraph::ParameterSet _parameters = 0;
-    float _phase = 0.0f;
-    float _timeInState = 0.0f;
-    float _fade = 0.0f;
+    float _phase = 0;
+    float _timeInState = 0;
+    float _fade = 0;
     bool _listed = false;
 };
 

@@ -35,9 +35,9 @@ Vec3 KeySlope(const Key* key, Vec3 Key::*value) {
     };
     const Vec3 in = slope(key[-1], key[0]);
     const Vec3 out = slope(key[0], key[1]);
-    Vec3 result(0.0f);
+    Vec3 result;
     for (int axis = 0; axis < 3; ++axis) {
-        if (in[axis] * out[axis] > 0.0f) result[axis] = 2.0f * in[axis] * out[axis] / (in[axis] + out[axis]);
+        if (in[axis] * out[axis] > 0) result[axis] = 2.0f * in[axis] * out[axis] / (in[axis] + out[axis]);
     }
     return result;
 }
@@ -46,7 +46,7 @@ Vec3 InterpolateKeys(const std::vector<Key>& padded, Vec3 Key::*value, float pha
     const Key* to = &*std::find_if(padded.begin() + 2, padded.end() - 2, [&](const Key& k) { return k.phase > phase; });
     const Key* from = to - 1;
     const float span = std::max(to->phase - from->phase, 1e-4f);
-    const float t = std::clamp((phase - from->phase) / span, 0.0f, 1.0f);
+    const float t = Clamp01((phase - from->phase) / span);
     const Vec3 bend = (1.0f - t) * KeySlope(from, value) - t * KeySlope(to, value);
     return glm::mix(from->*value, to->*value, t * t * (3.0f - 2.0f * t)) + bend * (span * t * (1.0f - t));
 }
@@ -54,7 +54,7 @@ Vec3 InterpolateKeys(const std::vector<Key>& padded, Vec3 Key::*value, float pha
 }  // namespace
 
 AnimatorGraph::LimbPose AnimatorGraph::LimbPose::Blend(const LimbPose& from, const LimbPose& to, float t) {
-    const float weight = glm::dot(from.rotation, to.rotation) < 0.0f ? -t : t;
+    const float weight = glm::dot(from.rotation, to.rotation) < 0 ? -t : t;
     return {glm::normalize(from.rotation * (1.0f - t) + to.rotation * weight), glm::mix(from.offset, to.offset, t)};
 }
 
@@ -85,7 +85,7 @@ AnimatorGraph::ParameterSet AnimatorGraph::Declare(const std::vector<AnimatorPar
     return set;
 }
 
-std::optional<size_t> AnimatorGraph::FindState(std::string_view name) const {
+std::optional<std::size_t> AnimatorGraph::FindState(std::string_view name) const {
     const auto found = std::ranges::find_if(_nodes, [&](const Node& node) { return node.state.name == name; });
     if (found == _nodes.end()) return std::nullopt;
     return found - _nodes.begin();
@@ -93,8 +93,8 @@ std::optional<size_t> AnimatorGraph::FindState(std::string_view name) const {
 
 void AnimatorGraph::Connect(const AnimatorTransition& transition) {
     const bool fromAny = transition.from == AnimatorTransition::kAnyState;
-    const std::optional<size_t> from = FindState(transition.from);
-    const std::optional<size_t> to = FindState(transition.to);
+    const std::optional<std::size_t> from = FindState(transition.from);
+    const std::optional<std::size_t> to = FindState(transition.to);
     if (!to || (!from && !fromAny)) {
         Log::Error(
             Format("Animator transition from '{0}' to '{1}' names an unknown state", transition.from, transition.to));
@@ -106,7 +106,7 @@ void AnimatorGraph::Connect(const AnimatorTransition& transition) {
                     .ifFalse = Declare(transition.ifFalse),
                     .after = transition.after,
                     .fade = transition.fade};
-    for (size_t i = 0; i < _nodes.size(); ++i) {
+    for (std::size_t i = 0; i < _nodes.size(); ++i) {
         if (fromAny ? i != *to : i == from) _nodes[i].exits.push_back(exit);
     }
 }
@@ -115,7 +115,7 @@ void AnimatorGraph::Bake(Node& node) const {
     node.frames.resize((kBakedFrames + 1) * _limbs.size());
     for (const AnimationClip::Track& track : node.state.clip.tracks) {
         if (track.keys.empty()) continue;
-        const size_t limb = std::ranges::find(_limbs, track.limb) - _limbs.begin();
+        const std::size_t limb = std::ranges::find(_limbs, track.limb) - _limbs.begin();
         const std::vector<Key> keys = PadKeys(track.keys, node.state.clip.loop);
         for (int frame = 0; frame <= kBakedFrames; ++frame) {
             const float phase = static_cast<float>(frame) / kBakedFrames;
@@ -125,7 +125,7 @@ void AnimatorGraph::Bake(Node& node) const {
     }
 }
 
-AnimatorGraph::LimbPose AnimatorGraph::Sample(const Node& node, size_t limb, float phase) const {
+AnimatorGraph::LimbPose AnimatorGraph::Sample(const Node& node, std::size_t limb, float phase) const {
     const float position = phase * kBakedFrames;
     const int frame = std::min(static_cast<int>(position), kBakedFrames - 1);
     const LimbPose* pose = &node.frames[frame * _limbs.size() + limb];

@@ -16,12 +16,12 @@ namespace Engine {
 class AnimatorParameter {
 public:
     constexpr AnimatorParameter(const char* name) {
-        for (; *name; ++name) _hash = (_hash ^ static_cast<uint8_t>(*name)) * 16777619u;
+        for (; *name; ++name) _hash = (_hash ^ static_cast<std::uint8_t>(*name)) * 16777619u;
     }
     bool operator==(const AnimatorParameter&) const = default;
 
 private:
-    uint32_t _hash = 2166136261u;
+    std::uint32_t _hash = 2166136261u;
 };
 
 // Behaviour attached to one state. Every animator has hook objects of its own.
@@ -56,7 +56,7 @@ struct AnimatorTransition {
     std::optional<AnimatorParameter> trigger{};  // consumed when the transition is taken
     std::vector<AnimatorParameter> ifTrue{};
     std::vector<AnimatorParameter> ifFalse{};
-    float after = 0.0f;  // seconds of game time that the state must have run
+    float after = 0;     // seconds of game time that the state must have run
     float fade = 0.12f;  // seconds of game time over which the old pose blends into the new
 };
 
@@ -71,7 +71,7 @@ private:
     friend class Animator;
 
     static constexpr int kBakedFrames = 32;  // poses are stored at this many equal steps of a clip
-    using ParameterSet = uint64_t;           // one bit for each entry of _parameters
+    using ParameterSet = std::uint64_t;      // one bit for each entry of _parameters
 
     struct LimbPose {
         Quat rotation;
@@ -81,7 +81,7 @@ private:
     };
 
     struct Exit {
-        size_t to;
+        std::size_t to;
         ParameterSet trigger, ifTrue, ifFalse;
         float after, fade;
     };
@@ -94,10 +94,10 @@ private:
 
     ParameterSet Find(AnimatorParameter parameter) const;
     ParameterSet Declare(const std::vector<AnimatorParameter>& parameters);
-    std::optional<size_t> FindState(std::string_view name) const;
+    std::optional<std::size_t> FindState(std::string_view name) const;
     void Connect(const AnimatorTransition& transition);
     void Bake(Node& node) const;
-    LimbPose Sample(const Node& node, size_t limb, float phase) const;
+    LimbPose Sample(const Node& node, std::size_t limb, float phase) const;
 
     std::vector<Node> _nodes;
     std::vector<std::string> _limbs;

@@ -10,11 +10,11 @@ namespace Engine {
 
 namespace {
 
-constexpr float kGridCell = 2.0f;       // metres: as far as small bodies notice each other
-constexpr int kGridSide = 64;           // cells, a power of two; the grid wraps round
-constexpr float kBigReach = 2.2f;       // sums of the two radii within which a big body is noticed
-constexpr float kObstacleReach = 6.0f;  // metres
-constexpr size_t kMostNeighbours = 24;  // bounds the cost of a crush
+constexpr float kGridCell = 2;               // metres: as far as small bodies notice each other
+constexpr int kGridSide = 64;                // cells, a power of two; the grid wraps round
+constexpr float kBigReach = 2.2f;            // sums of the two radii within which a big body is noticed
+constexpr float kObstacleReach = 6;          // metres
+constexpr std::size_t kMostNeighbours = 24;  // bounds the cost of a crush
 constexpr int kEndOfChain = -1;
 
 glm::ivec2 GridCell(Vec2 position) { return glm::floor(position / kGridCell); }
@@ -38,7 +38,7 @@ void Crowd::Step(float deltaTime) {
         if (agent) agent->_listed = agent->IsLive();
         return !agent || !agent->_listed;
     });
-    if (deltaTime <= 0.0f || _agents.empty()) return;
+    if (deltaTime <= 0 || _agents.empty()) return;
 
     TakeSnapshot();
     for (const WalkerBody& body : _bodies) {
@@ -62,7 +62,7 @@ void Crowd::TakeSnapshot() {
         agent->Locate();
         const Walker& walker = *agent->_walker;
         _bodies.push_back({walker.Position(), walker.Velocity(), agent->radius, agent->medium,
-                           walker.HasPath() && agent->speed > 0.0f, static_cast<int>(_bodies.size())});
+                           walker.HasPath() && agent->speed > 0, static_cast<int>(_bodies.size())});
     }
 
     _bigBodies.clear();

@@ -13,8 +13,8 @@ Footprint Footprint::Of(const Object& object, Vec2 size, Vec2 localCenter) {
     const Vec2 center = place({0.0f, 0.0f});
     const Vec2 x = place({size.x / 2.0f, 0.0f}) - center;
     const Vec2 z = place({0.0f, size.y / 2.0f}) - center;
-    const float halfWidth = glm::length(x);
-    return {center, halfWidth > 0.0f ? x / halfWidth : Vec2(1.0f, 0.0f), {halfWidth, glm::length(z)}};
+    const float halfWidth = Length(x);
+    return {center, halfWidth > 0 ? x / halfWidth : Vec2(1.0f, 0.0f), {halfWidth, Length(z)}};
 }
 
 std::array<Vec2, 4> Footprint::Corners() const {

@@ -15,9 +15,9 @@ inline Vec2 Sideways(Vec2 direction) { return {-direction.y, direction.x}; }
 
 // A turned rectangle on the ground plane.
 struct Footprint {
-    Vec2 center{0.0f};
+    Vec2 center;
     Vec2 axis{1.0f, 0.0f};  // the direction of its own x
-    Vec2 halfSize{0.0f};
+    Vec2 halfSize;
 
     static Footprint Of(const Object& object, Vec2 size, Vec2 localCenter = Vec2(0.0f));
 

@@ -17,9 +17,7 @@ NavAgent::NavAgent() : _walker(std::make_unique<Walker>()) {}
 NavAgent::~NavAgent() = default;
 
 void NavAgent::SetDestination(Vec3 destination) {
-    if (!Enabled()) return;
-    _destination = destination;
-    _walker->HeadFor(Locate(), OnPlane(destination));
+    if (Enabled()) _walker->HeadFor(Locate(), OnPlane(destination));
 }
 
 float NavAgent::RemainingDistance() const { return _walker->RemainingDistance(); }

@@ -18,19 +18,19 @@ class Walker;
 // straight on until it meets the mesh; in a scene without one it walks straight. Disabling it drops the destination.
 class NavAgent : public Component {
 public:
-    float speed = 3.5f;           // metres a second; at 0 the agent stands at once and keeps its destination
-    float acceleration = 24.0f;   // metres a second squared
-    float angularSpeed = 540.0f;  // degrees a second
-    float radius = 0.45f;         // metres; an agent gives way to those much bigger than itself
+    float speed = 3.5f;        // metres a second; at 0 the agent stands at once and keeps its destination
+    float acceleration = 24;   // metres a second squared
+    float angularSpeed = 540;  // degrees a second
+    float radius = 0.45f;      // metres; an agent gives way to those much bigger than itself
     NavMedium medium = NavMedium::Land;
-    float altitude = 0.0f;  // the height that it keeps on water or in the air
+    float altitude = 0;  // the height that it keeps on water or in the air
 
     NavAgent();
     ~NavAgent() override;
 
     // An unreachable destination leads to the nearest point that can be reached. Ignored while disabled.
     void SetDestination(Vec3 destination);
-    Vec3 Destination() const { return _destination; }
+
     // Metres along the path, right from the moment the destination is set. It is 0 without one, and on arrival.
     float RemainingDistance() const;
     // Metres a second.
@@ -47,7 +47,6 @@ private:
     void MoveObject(float deltaTime);
 
     std::unique_ptr<Walker> _walker;
-    Vec3 _destination;
     Ref<NavMeshSurface> _surface;
     std::optional<Vec3> _knownPosition;
     bool _listed = false;

@@ -56,7 +56,7 @@ bool LayField(rcContext& context, const Footprint& field, float cell, rcCompactH
 
 void MarkArea(const Footprint& area, unsigned char kind, rcCompactHeightfield& cells) {
     const Vec2 origin(cells.bmin[0], cells.bmin[2]);
-    const float reach = glm::length(area.halfSize);
+    const float reach = Length(area.halfSize);
     const Vec2 limit(cells.width, cells.height);
     const glm::ivec2 low(glm::clamp((area.center - reach - origin) / cells.cs, Vec2(0.0f), limit));
     const glm::ivec2 high(glm::clamp((area.center + reach - origin) / cells.cs + 1.0f, Vec2(0.0f), limit));
@@ -134,7 +134,7 @@ NavMesh::Spot NavMesh::Nearest(Vec2 point) const {
         dtPolyRef polygon = 0;
         MeshPoint found;
         _query->findNearestPoly(MeshPoint(point).data(), box.data(), &kEveryPolygon, &polygon, found.data());
-        if (polygon && glm::distance(found.Flat(), point) <= reach) return {found.Flat(), polygon};
+        if (polygon && Distance(found.Flat(), point) <= reach) return {found.Flat(), polygon};
     }
     return {point, 0};
 }

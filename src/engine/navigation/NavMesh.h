@@ -16,7 +16,7 @@ class NavMesh {
 public:
     // A point with the polygon that holds it; polygon 0 means off the mesh.
     struct Spot {
-        Vec2 point{0.0f};
+        Vec2 point;
         unsigned polygon = 0;
     };
 

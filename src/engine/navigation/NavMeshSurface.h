@@ -33,7 +33,7 @@ private:
 class NavArea : public Component {
 public:
     Vec2 size{1.0f, 1.0f};  // along the object's x and z
-    Vec2 center{0.0f, 0.0f};
+    Vec2 center;
     bool walkable = false;  // walkable areas are laid over the blocked ones
 };
 

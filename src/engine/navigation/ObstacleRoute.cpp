@@ -11,12 +11,12 @@ namespace {
 
 constexpr float kGrazing = 0.05f;           // metres of overlap that still count as passing
 constexpr float kCornerMargin = 0.3f;       // metres kept from an obstacle's corner
-constexpr float kAgroundToll = 20.0f;       // metres that a boat would rather go round
+constexpr float kAgroundToll = 20;          // metres that a boat would rather go round
 constexpr std::size_t kMostObstacles = 16;  // the nearest ones; bounds the cost of a search
 
 struct RouteNode {
     Vec2 point;
-    float toll = 0.0f;
+    float toll = 0;
     float cost = std::numeric_limits<float>::infinity();
     const RouteNode* previous = nullptr;
     bool closed = false;

@@ -53,20 +53,20 @@ private:
     void RestartWatch();
 
     NavMesh::Spot _spot;
-    Vec2 _velocity{0.0f};
-    Vec2 _goal{0.0f};
-    Vec2 _approach{0.0f};  // the direction in which the goal lay when it was set
+    Vec2 _velocity;
+    Vec2 _goal;
+    Vec2 _approach;  // the direction in which the goal lay when it was set
     std::vector<Vec2> _corners;
-    size_t _next = 0;
-    std::vector<Vec2> _turns;    // round the obstacles before the next corner; the nearest is last
-    float _reroutePause = 0.0f;  // seconds
-    float _squeezeTime = 0.0f;   // seconds left of pressing straight through whatever held it up
+    std::size_t _next = 0;
+    std::vector<Vec2> _turns;  // round the obstacles before the next corner; the nearest is last
+    float _reroutePause = 0;   // seconds
+    float _squeezeTime = 0;    // seconds left of pressing straight through whatever held it up
     bool _wasHeldUp = false;
     struct {
-        float time = 0.0f;
-        float expected = 0.0f;  // metres that it should have covered
-        float remaining = 0.0f;
-        Vec2 position{0.0f};
+        float time = 0;
+        float expected = 0;  // metres that it should have covered
+        float remaining = 0;
+        Vec2 position;
     } _watch;
 };
 

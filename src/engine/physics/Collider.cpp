@@ -23,13 +23,7 @@ void Collider::SetSurface(const PhysicsMaterial& surface) {
     Changed();
 }
 
-void Collider::SetCenter(Vec3 center) {
-    _center = center;
-    Changed();
-}
-
-void Collider::Resize(Vec3 halfCore, float radius) {
-    _halfCore = glm::abs(halfCore);
+void Collider::SetRounding(float radius) {
     _radius = std::max(radius, 0.0f);
     Changed();
 }

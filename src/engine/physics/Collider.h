@@ -36,8 +36,6 @@ public:
     void SetSurface(const PhysicsMaterial& surface);
 
     Vec3 Center() const { return _center; }
-    void SetCenter(Vec3 center);
-
     // The rigid body on the same object, if there is one.
     Rigidbody* Body() const;
 
@@ -51,9 +49,7 @@ protected:
 
     Collider(Role role, Vec3 center, Vec3 halfCore, float radius);
 
-    Vec3 HalfCore() const { return _halfCore; }
-    float Rounding() const { return _radius; }
-    void Resize(Vec3 halfCore, float radius);
+    void SetRounding(float radius);
 
 private:
     friend class ColliderIndex;
@@ -78,9 +74,6 @@ private:
 class BoxCollider : public Collider {
 public:
     explicit BoxCollider(Vec3 size = kOne, Vec3 center = kZero) : Collider(Role::Solid, center, size / 2.0f, 0) {}
-
-    Vec3 Size() const { return HalfCore() * 2.0f; }
-    void SetSize(Vec3 size) { Resize(size / 2.0f, 0); }
 };
 
 // Upright. The height includes both caps.
@@ -94,8 +87,7 @@ class SphereCollider : public Collider {
 public:
     explicit SphereCollider(float radius = 0.5f, Vec3 center = kZero) : SphereCollider(Role::Solid, radius, center) {}
 
-    float Radius() const { return Rounding(); }
-    void SetRadius(float radius) { Resize(kZero, radius); }
+    void SetRadius(float radius) { SetRounding(radius); }
 
 protected:
     SphereCollider(Role role, float radius, Vec3 center) : Collider(role, center, kZero, radius) {}

@@ -16,7 +16,6 @@ public:
     float lifetime = 6;  // seconds of game time that it lies about, give or take a quarter
     Ref<Object> look;    // shown once it is loose, if an intact model stood in for it until then
 
-    bool IsLoose() const { return _loose; }
     void Activate();
 
 private:

@@ -19,7 +19,6 @@ public:
     bool IsKinematic() const { return _kinematic; }
     void SetKinematic(bool kinematic);  // a body that becomes kinematic loses its motion
 
-    bool UsesGravity() const { return _gravity; }
     void SetUseGravity(bool gravity);
 
     Vec3 Velocity() const { return _velocity; }

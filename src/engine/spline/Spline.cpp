@@ -49,7 +49,7 @@ void Spline::SetPoints(std::vector<Vec3> points, Type type, bool closed) {
     }
 
     _distances.push_back(0.0f);
-    for (size_t i = 1; i < _samples.size(); ++i) {
+    for (std::size_t i = 1; i < _samples.size(); ++i) {
         _distances.push_back(_distances.back() + glm::distance(_samples[i - 1], _samples[i]));
     }
 }
@@ -60,18 +60,19 @@ Vec3 Spline::PointPosition(int index) const {
 }
 
 SplineSample Spline::Evaluate(float percent) const {
-    if (Length() <= 0.0f) return {PointPosition(0), Owner().Forward()};
+    if (Length() <= 0) return {PointPosition(0), Owner().Forward()};
 
-    const float distance = std::clamp(percent, 0.0f, 1.0f) * Length();
-    const size_t to = std::lower_bound(_distances.begin() + 1, _distances.end() - 1, distance) - _distances.begin();
-    const size_t from = to - 1;
+    const float distance = Clamp01(percent) * Length();
+    const std::size_t to =
+        std::lower_bound(_distances.begin() + 1, _distances.end() - 1, distance) - _distances.begin();
+    const std::size_t from = to - 1;
     const float pieceLength = _distances[to] - _distances[from];
-    const float t = pieceLength > 0.0f ? (distance - _distances[from]) / pieceLength : 0.0f;
+    const float t = pieceLength > 0 ? (distance - _distances[from]) / pieceLength : 0.0f;
 
     const Vec3 tangent =
         _tangents.empty() ? _samples[to] - _samples[from] : glm::mix(_tangents[from], _tangents[to], t);
     return {Owner().TransformPoint(glm::mix(_samples[from], _samples[to], t)),
-            glm::length(tangent) > 0.0f ? Owner().Rotation() * glm::normalize(tangent) : Owner().Forward()};
+            glm::length(tangent) > 0 ? Owner().Rotation() * glm::normalize(tangent) : Owner().Forward()};
 }
 
 }  // namespace Engine

@@ -20,7 +20,6 @@ public:
     // The points are in the owner's local space. A closed spline returns from its last point to its first.
     void SetPoints(std::vector<Vec3> points, Type type = Type::CatmullRom, bool closed = false);
 
-    int PointCount() const { return static_cast<int>(_points.size()); }
     // The world position of a control point; an index beyond either end gives that end.
     Vec3 PointPosition(int index) const;
     // In local units.
@@ -29,6 +28,8 @@ public:
     SplineSample Evaluate(float percent) const;
 
 private:
+    int PointCount() const { return static_cast<int>(_points.size()); }
+
     std::vector<Vec3> _points;
     std::vector<Vec3> _samples;     // the curve as short straight pieces
     std::vector<Vec3> _tangents;    // at each sample of a curve; empty for a linear spline

@@ -12,7 +12,7 @@ void SplinePositioner::SetSpline(Ref<Spline> spline) {
 }
 
 void SplinePositioner::SetPercent(float percent) {
-    _percent = std::clamp(percent, 0.0f, 1.0f);
+    _percent = Clamp01(percent);
     Place();
 }
 

@@ -20,7 +20,7 @@ private:
     void Place();
 
     Ref<Spline> _spline;
-    float _percent = 0.0f;
+    float _percent = 0;
 };
 
 }  // namespace Engine

@@ -45,8 +45,9 @@ void AirDrop::OnUpdate() {
     if (_isDestroyed) return;
     Object& box = Owner();
     if (!_grounded) {
+        const float currentSpeed = _isParachuteOpen ? fallSpeed : initialSpeed;
         _grounded = Physics::Linecast(box.Position(), groundPoint->Position(), groundLayer);
-        box.SetPosition(box.Position() - kUp * ((_isParachuteOpen ? fallSpeed : initialSpeed) * Time::Delta()));
+        box.SetPosition(box.Position() - kUp * (currentSpeed * Time::Delta()));
     } else if (Tweens::IsTweening(box)) {
         StopSwing();
         GroundHit();
@@ -60,7 +61,6 @@ void AirDrop::SetPowerupType(Enums::PowerupType type) {
 }
 
 void AirDrop::StartSwing() {
-    if (_isDestroyed) return;
     Tweens::Scale(*parachute, _origParachuteScale, parachuteShow);
     _isParachuteOpen = true;
     Owner().SetEulerAngles({-swingValue, _initRotation.y, _initRotation.z});

@@ -16,12 +16,6 @@ namespace {
 
 constexpr float kAreaGizmoThickness = 0.5f;
 
-bool TroopsAreOnTheMove() {
-    const auto* battle = Soldiers::Spawner::RedTroopSpawnHandler::Instance();
-    return battle &&
-           (battle->missionType == Enums::MissionType::Attack || battle->missionType == Enums::MissionType::Escape);
-}
-
 }  // namespace
 
 void AirDropSpawner::OnEnable() {
@@ -62,15 +56,20 @@ void AirDropSpawner::WaveFinished() {
 }
 
 void AirDropSpawner::SpawnPowerup() {
-    const std::vector<Enums::PowerupType>& types = TroopsAreOnTheMove() ? attackAndEscape : defenseAndNight;
-    if (!types.empty()) Release(Random().Pick(types));
+    const auto* battle = Soldiers::Spawner::RedTroopSpawnHandler::Instance();
+    const auto& types = battle && battle->AlliesMarch() ? attackAndEscape : defenseAndNight;
+    if (types.empty()) return;
+    if (AirDrop* box = ReleaseBox()) box->SetPowerupType(Random().Pick(types));
 }
 
-void AirDropSpawner::Release(Enums::PowerupType type) {
-    const Vec3 point{Random().Range(-size.x, size.x) / 2, height, Random().Range(-size.y, size.y) / 2};
-    const auto yaw = static_cast<float>(Random().Range(0, 360));
-    const Object& box = Instantiate(airDropPrefab, Owner().TransformPoint(point), Euler(0, yaw, 0), &Owner());
-    if (auto* drop = box.Get<AirDrop>()) drop->SetPowerupType(type);
+void AirDropSpawner::SpawnSpecificPowerupDebug(Enums::PowerupType type) {
+    if (AirDrop* box = ReleaseBox()) box->SetPowerupType(type);
+}
+
+AirDrop* AirDropSpawner::ReleaseBox() {
+    const Vec3 randomPosition{Random().Range(-size.x, size.x) / 2, height, Random().Range(-size.y, size.y) / 2};
+    const Quat randomRotation = Euler(0, static_cast<float>(Random().Range(0, 360)), 0);
+    return Instantiate(airDropPrefab, Owner().TransformPoint(randomPosition), randomRotation, &Owner()).Get<AirDrop>();
 }
 
 }  // namespace Powerups

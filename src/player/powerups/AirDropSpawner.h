@@ -9,6 +9,8 @@
 
 namespace Powerups {
 
+class AirDrop;
+
 // Releases supply boxes over the field, on a timer, while a wave runs.
 class AirDropSpawner : public Engine::Component {
 public:
@@ -21,7 +23,7 @@ public:
     std::vector<Enums::PowerupType> defenseAndNight;
     std::vector<Enums::PowerupType> attackAndEscape;
 
-    void SpawnSpecificPowerupDebug(Enums::PowerupType type) { Release(type); }
+    void SpawnSpecificPowerupDebug(Enums::PowerupType type);
 
 private:
     void OnEnable() override;
@@ -33,7 +35,7 @@ private:
     void WaveFinished();
     void StopSpawning() { _startSpawn = false; }
     void SpawnPowerup();
-    void Release(Enums::PowerupType type);
+    AirDrop* ReleaseBox();  // none if the template is not a box
 
     float _timer = 0;  // seconds of game time to the next box
     bool _startSpawn = false;

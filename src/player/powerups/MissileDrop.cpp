@@ -11,7 +11,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kMarkerProbeHeight = 50;
+constexpr float kMarkerProbeHeight = 50;  // metres
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void MissileDrop::OnEnable() {
 }
 
 void MissileDrop::OnStart() {
-    if (targetDecal) Weapons::ScorchMark::LayOnGround(*targetDecal, kMarkerProbeHeight, groundLayer);
+    if (targetDecal) Weapons::LayOnGround(*targetDecal, kMarkerProbeHeight, groundLayer);
 }
 
 void MissileDrop::InitializeMissile(const Settings::WeaponStats& stats) {

@@ -19,7 +19,7 @@ void Bullet::OnStart() { Bind(Events::BattleEvents::onSoldierDieEvent, &Bullet::
 void Bullet::OnUpdate() {
     if (StopBullet()) return;
     Object& object = Owner();
-    object.SetPosition(object.Position() + object.Forward() * (bulletSpeed * Time::Delta()));
+    object.SetPosition(object.Position() + object.Forward() * (BulletSpeed() * Time::Delta()));
     if (_targetSoldier && _aimPoint) object.LookAt(_aimPoint->Position() + kHomingOffset);
 }
 

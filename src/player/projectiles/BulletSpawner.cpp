@@ -57,40 +57,42 @@ void BulletSpawner::SetWeapons(Weapon& weapon) {
 }
 
 void BulletSpawner::Shoot(Weapon& weapon) {
-    if (weapon.HasWeapon()) SpawnBullet(SelectPool(weapon), weapon);
+    if (!weapon.HasWeapon()) return;
+    SelectPool(weapon);
+    SpawnBullet(weapon);
 }
 
-BulletPool& BulletSpawner::SelectPool(const Weapon& weapon) {
+void BulletSpawner::SelectPool(const Weapon& weapon) {
     for (const Ref<BulletPool>& pool : _bulletPools) {
-        if (pool->projectilePrefab == weapon.ProjectilePrefab()) return *pool;
+        _currentbulletPool = pool;
+        if (pool->ProjectilePrefab() == weapon.ProjectilePrefab()) return;
     }
-    return AddPool(weapon);
+    AddPool(weapon);
 }
 
-BulletPool& BulletSpawner::AddPool(const Weapon& weapon) {
-    auto& pool = _bulletParent->Add<BulletPool>(weapon.ProjectilePrefab());
-    _bulletPools.emplace_back(pool);
-    SetInitialPoolCount(pool, weapon);
-    return pool;
+void BulletSpawner::AddPool(const Weapon& weapon) {
+    _currentbulletPool = _bulletParent->Add<BulletPool>(weapon.ProjectilePrefab());
+    _bulletPools.push_back(_currentbulletPool);
+    SetInitialPoolCount(weapon);
 }
 
-void BulletSpawner::SetInitialPoolCount(BulletPool& pool, const Weapon& weapon) {
+void BulletSpawner::SetInitialPoolCount(const Weapon& weapon) {
     std::vector<Projectiles*> taken;
     while (std::ssize(taken) < (weapon.IsMachineGun() ? kWarmBullets : kWarmMissiles)) {
-        Projectiles* projectile = Launch(pool, weapon);
+        Projectiles* projectile = Launch(weapon);
         if (!projectile) break;
         taken.push_back(projectile);
     }
     for (Projectiles* projectile : taken) projectile->DisableGO();
 }
 
-void BulletSpawner::SpawnBullet(BulletPool& pool, const Weapon& weapon) {
+void BulletSpawner::SpawnBullet(const Weapon& weapon) {
     if (weapon.type != Enums::PlayerWeaponType::Unset) {
         Events::VibrationEvents::Vibrate(weapon.IsMachineGun() ? Enums::VibrationType::MachineGun
                                                                : Enums::VibrationType::Missile);
     }
     RotateSpawner(weapon);
-    if (!Launch(pool, weapon)) return;
+    if (!Launch(weapon)) return;
 
     const int flash = weapon.Stats().muzzleFlashIndex;
     if (flash >= 0 && flash < std::ssize(_muzzleFlashes) && _muzzleFlashes[flash]) _muzzleFlashes[flash]->Play();
@@ -116,8 +118,8 @@ void BulletSpawner::RotateSpawner(const Weapon& weapon) {
     _randomDirection = Vec3(aim.x + pitch, aim.y + yaw, 0) + aimOffset;
 }
 
-Projectiles* BulletSpawner::Launch(BulletPool& pool, const Weapon& weapon) {
-    Projectiles* projectile = pool.Launch(Owner().Position(), Euler(_randomDirection));
+Projectiles* BulletSpawner::Launch(const Weapon& weapon) {
+    Projectiles* projectile = _currentbulletPool->Launch(Owner().Position(), Euler(_randomDirection));
     if (!projectile) return nullptr;
     projectile->Initialize(weapon.GetDamage(), weapon.GetRadius(), Tags::kPlayer, weapon.Stats(),
                            _camController ? _camController->TargetSoldier() : nullptr);

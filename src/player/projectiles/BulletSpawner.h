@@ -42,16 +42,17 @@ private:
     void OnStart() override;
     void OnDrawGizmos(bool selected) override;
 
-    BulletPool& SelectPool(const Player::Weapons::Weapon& weapon);
-    BulletPool& AddPool(const Player::Weapons::Weapon& weapon);
-    void SetInitialPoolCount(BulletPool& pool, const Player::Weapons::Weapon& weapon);
-    void SpawnBullet(BulletPool& pool, const Player::Weapons::Weapon& weapon);
+    void SelectPool(const Player::Weapons::Weapon& weapon);
+    void AddPool(const Player::Weapons::Weapon& weapon);
+    void SetInitialPoolCount(const Player::Weapons::Weapon& weapon);
+    void SpawnBullet(const Player::Weapons::Weapon& weapon);
     void RotateSpawner(const Player::Weapons::Weapon& weapon);
-    Projectiles* Launch(BulletPool& pool, const Player::Weapons::Weapon& weapon);
+    Projectiles* Launch(const Player::Weapons::Weapon& weapon);
 
     Engine::Ref<Player::Components::PlayerCameraController> _camController;
     Engine::Ref<Engine::Object> _bulletParent;  // holds the pools and their projectiles, away from the moving rig
     std::vector<Engine::Ref<BulletPool>> _bulletPools;
+    Engine::Ref<BulletPool> _currentbulletPool;
     std::vector<Engine::Ref<Player::Weapons::Weapon>> _weaponList;
     std::vector<Engine::Ref<Engine::ParticleSystem>> _muzzleFlashes;
     Engine::Vec3 _randomDirection;  // Euler angles of the next projectile

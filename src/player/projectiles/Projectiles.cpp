@@ -10,6 +10,7 @@
 #include "core/utilities/SoundGroupUtility.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Destruction.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "player/projectiles/BulletPool.h"
 #include "player/projectiles/ScorchMark.h"
@@ -29,8 +30,11 @@ constexpr Vec3 kDustAngles{-90, 0, 0};
 void Projectiles::OnCreate() {
     _fragmentBlast = Owner().Get<Blast>();
     _collider = Owner().Get<Collider>();
-    _scorchMark = decalEffect ? decalEffect->Get<ScorchMark>() : nullptr;
     _bulletEffectActive = bulletEffect && bulletEffect->ActiveSelf();
+    if (!decalEffect) return;
+    _scorchMark = decalEffect->Get<ScorchMark>();
+    _decalRenderer = decalEffect->Get<Renderer>();
+    if (_decalRenderer) _decalOrigAlpha = _decalRenderer->material.color.a;
 }
 
 void Projectiles::OnEnable() {
@@ -38,21 +42,21 @@ void Projectiles::OnEnable() {
     _lifeTimer = After(RealSeconds(lifeTime), &Projectiles::DisableGO);
 }
 
-void Projectiles::Initialize(int hitDamage, float radius, std::string_view tag, const Settings::WeaponStats& stats,
+void Projectiles::Initialize(int damage, float radius, std::string_view tag, const Settings::WeaponStats& stats,
                              Object* target) {
     const bool ofPlayer = tag == Tags::kPlayer;
-    bulletTag = tag;
-    damage = hitDamage;
-    bulletSpeed = (ofPlayer || tag == Tags::kBlueSoldier ? stats.blueBulletInfo : stats.redBulletInfo).Speed;
-    impactRadius = radius;
-    impactForce = stats.impactForce;
-    upwardForce = stats.upwardForce;
+    _bulletTag = tag;
+    _damage = damage;
+    _bulletSpeed = (ofPlayer || tag == Tags::kBlueSoldier ? stats.blueBulletInfo : stats.redBulletInfo).Speed;
+    _impactRadius = radius;
+    _impactForce = stats.impactForce;
+    _upwardForce = stats.upwardForce;
     SetTarget(target);
     if (ofPlayer) soundEffect = stats.soundEffects.hitSound;
 }
 
-void Projectiles::Initialize(int hitDamage, std::string_view tag, const Settings::WeaponStats& stats, Object* target) {
-    Initialize(hitDamage, stats.impactRadius, tag, stats, target);
+void Projectiles::Initialize(int damage, std::string_view tag, const Settings::WeaponStats& stats, Object* target) {
+    Initialize(damage, stats.impactRadius, tag, stats, target);
 }
 
 void Projectiles::SetPool(BulletPool& pool) { _pool = pool; }
@@ -70,14 +74,14 @@ void Projectiles::OnTriggerEnter(Collider& other) {
         PlayImpactEffect();
         PlayDustEffect();
         PlayDecalEffect();
-    } else if (!Props::IsTaggedAsUnit(object)) {
-        if (!object.Get<Fragment>() && !object.GetInParent<Props::PropsHealth>()) return;
-        PlayImpactEffect();
-        PlayDustEffect();
-    } else if (const auto* unit = Soldiers::SoldierBase::Of(object); unit && !unit->Owner().HasTag(bulletTag)) {
+    } else if (const auto* unit = Soldiers::SoldierBase::Of(object)) {
+        if (unit->Owner().HasTag(_bulletTag)) return;
         PlayImpactEffect();
         const bool isVehicle = unit->Owner().Get<Soldiers::Vehicles::VehicleExplode>() != nullptr;
         if (!isVehicle || weaponType == Enums::PlayerWeaponType::Missile) PlayDecalEffect();
+    } else if (object.Get<Fragment>() || object.GetInParent<Props::PropsHealth>()) {
+        PlayImpactEffect();
+        PlayDustEffect();
     }
 }
 
@@ -102,20 +106,19 @@ void Projectiles::PlayImpactEffect() {
 void Projectiles::HitEnemies() {
     if (_fragmentBlast) _fragmentBlast->Explode();
 
-    const Props::Shockwave wave{Owner().Position(), impactForce, impactRadius, upwardForce};
+    const Props::Shockwave wave{Owner().Position(), _impactForce, _impactRadius, _upwardForce};
     const std::vector<Collider*> colliders = wave.Overlap();
     for (const Collider* collider : colliders) {
         const Object& object = collider->Owner();
-        if (!Props::IsTaggedAsUnit(object)) {
-            if (auto* prop = object.GetInParent<Props::PropsHealth>()) prop->Hit(damage);
-            continue;
+        if (const auto* unit = Soldiers::SoldierBase::Of(object)) {
+            if (unit->Owner().HasTag(_bulletTag) || unit->IsInvulnerable) continue;
+            wave.Strike(unit->SoldierEvents(), Owner(), _damage, _bulletTag);
+            _soldiersHit.emplace_back(unit->SoldierEvents());
+        } else if (auto* prop = object.GetInParent<Props::PropsHealth>()) {
+            prop->Hit(_damage);
         }
-        const auto* unit = Soldiers::SoldierBase::Of(object);
-        if (!unit || unit->Owner().HasTag(bulletTag) || unit->IsInvulnerable) continue;
-        wave.Strike(unit->SoldierEvents(), Owner(), damage, bulletTag);
-        _soldiersHit.emplace_back(unit->SoldierEvents());
     }
-    if (_soldiersHit.size() >= kMultiKillHits && bulletTag == Tags::kPlayer &&
+    if (_soldiersHit.size() >= kMultiKillHits && _bulletTag == Tags::kPlayer &&
         weaponType == Enums::PlayerWeaponType::Missile) {
         Events::UIEvents::ShowShotFeedback(Enums::ShotFeedbackType::MultiKill);
     }
@@ -130,10 +133,11 @@ void Projectiles::PlayDustEffect() {
 }
 
 void Projectiles::PlayDecalEffect() {
-    if (!_scorchMark) return;
+    if (!_scorchMark || !_decalRenderer) return;
     decalEffect->SetLocalPosition(kZero);  // the drop to the ground of an earlier flight would now point elsewhere
     _scorchMark->Reposition(true);
-    _scorchMark->FadeOut(ImpactDuration() * (1 - kDecalFadeShare), ImpactDuration() * kDecalFadeShare);
+    _decalRenderer->material.color.a = _decalOrigAlpha;
+    FadeDecal(*_decalRenderer, ImpactDuration() * (1 - kDecalFadeShare), ImpactDuration() * kDecalFadeShare);
 }
 
 void Projectiles::DisableGO() {

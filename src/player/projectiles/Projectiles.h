@@ -10,6 +10,7 @@
 namespace Engine {
 class Blast;
 class ParticleSystem;
+class Renderer;
 }  // namespace Engine
 
 namespace Settings {
@@ -36,30 +37,22 @@ public:
     Engine::Ref<Engine::Object> bulletEffect;          // what is seen flying
     Engine::Ref<Engine::ParticleSystem> impactEffect;  // its duration, in real time, delays the return to the pool
     Engine::Ref<Engine::ParticleSystem> dustEffect;    // optional
-    Engine::Ref<Engine::Object> decalEffect;           // optional; carries a ScorchMark
+    Engine::Ref<Engine::Object> decalEffect;           // optional; carries a ScorchMark and a renderer
     std::string soundEffect;
-
-    // Set for each flight by Initialize.
-    float bulletSpeed = 0;  // metres a second
-    int damage = 0;
-    std::string bulletTag;  // the shooter's side
-    float impactForce = 100;
-    float impactRadius = 1;  // metres
-    float upwardForce = 300;
 
     Engine::Event<> onHit;
 
     // Starts a flight; the target is optional. The second form takes the radius from the stats.
-    void Initialize(int hitDamage, float radius, std::string_view tag, const Settings::WeaponStats& stats,
+    void Initialize(int damage, float radius, std::string_view tag, const Settings::WeaponStats& stats,
                     Engine::Object* target);
-    void Initialize(int hitDamage, std::string_view tag, const Settings::WeaponStats& stats, Engine::Object* target);
+    void Initialize(int damage, std::string_view tag, const Settings::WeaponStats& stats, Engine::Object* target);
 
     Engine::Object* BulletEffect() const { return bulletEffect.Get(); }
-    int Damage() const { return damage; }
+    int Damage() const { return _damage; }
     bool StopBullet() const { return _hitDone; }
-    float BulletSpeed() const { return bulletSpeed; }
+    float BulletSpeed() const { return _bulletSpeed; }  // metres a second
     Engine::Object* Target() const { return _target.Get(); }
-    const std::string& BulletTag() const { return bulletTag; }
+    const std::string& BulletTag() const { return _bulletTag; }  // the shooter's side
     Enums::PlayerWeaponType WeaponType() const { return weaponType; }
 
     void SetPool(BulletPool& pool);
@@ -83,9 +76,19 @@ private:
     void PlayDecalEffect();
     void ResetProjectile();
 
+    // Of the present flight.
+    float _bulletSpeed = 0;
+    int _damage = 0;
+    std::string _bulletTag;
+    float _impactForce = 100;
+    float _impactRadius = 1;  // metres
+    float _upwardForce = 300;
+
     Engine::Ref<Engine::Blast> _fragmentBlast;
     Engine::Ref<Engine::Collider> _collider;
     Engine::Ref<ScorchMark> _scorchMark;
+    Engine::Ref<Engine::Renderer> _decalRenderer;
+    float _decalOrigAlpha = 1;
     Engine::Ref<BulletPool> _pool;
     Engine::Ref<Engine::Object> _target;
     std::vector<Engine::Ref<Soldiers::SoldierEvents>> _soldiersHit;  // once for each collider

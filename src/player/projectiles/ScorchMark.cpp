@@ -10,14 +10,16 @@ using namespace Engine;
 
 namespace {
 
+// Metres.
 constexpr float kScorchProbeHeight = 1;
 constexpr float kProbeLength = 100;
 constexpr float kDecalClearance = 0.05f;
+
 constexpr Vec3 kFlatAngles{90, 0, 0};
 
 }  // namespace
 
-void ScorchMark::LayOnGround(Object& decal, float fromHeight, LayerMask ground) {
+void LayOnGround(Object& decal, float fromHeight, LayerMask ground) {
     const Ray down{Flat(decal.Position()) + kUp * fromHeight, -kUp};
     if (const auto hit = Physics::Raycast(down, kProbeLength, ground)) {
         decal.SetPosition(hit->point + kUp * kDecalClearance);
@@ -25,22 +27,14 @@ void ScorchMark::LayOnGround(Object& decal, float fromHeight, LayerMask ground) 
     decal.SetEulerAngles(kFlatAngles);
 }
 
-void ScorchMark::OnCreate() {
-    _renderer = Owner().Get<Renderer>();
-    if (_renderer) _origAlpha = _renderer->material.color.a;
-    Reposition(false);
+void FadeDecal(Renderer& decal, float delay, float duration) {
+    Tweens::Kill(decal);
+    Tweens::To(decal, decal.material.color.a, 0.0f, {duration, delay, Ease::Linear});
 }
 
 void ScorchMark::Reposition(bool enable) {
-    if (_renderer) _renderer->SetEnabled(enable);
+    if (auto* decal = Owner().Get<Renderer>()) decal->SetEnabled(enable);
     if (enable) LayOnGround(Owner(), kScorchProbeHeight, groundLayer);
-}
-
-void ScorchMark::FadeOut(float delay, float duration) {
-    if (!_renderer) return;
-    Tweens::Kill(*_renderer);
-    _renderer->material.color.a = _origAlpha;
-    Tweens::To(*_renderer, _renderer->material.color.a, 0.0f, {duration, delay, Ease::Linear});
 }
 
 }  // namespace Weapons

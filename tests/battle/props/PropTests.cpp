@@ -3,6 +3,7 @@
 #include "battle/props/Explosion.h"
 #include "battle/props/Explosive.h"
 #include "battle/props/PropsHealth.h"
+#include "battle/vehicles/VehicleExplode.h"
 #include "core/events/BattleEvents.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -46,6 +47,17 @@ TEST_F(Prop, AGasTankSetsOffItsNeighbourAndSparesNobody) {
     EXPECT_FALSE(distant.Get<PropsHealth>()->IsDestroyed());
     EXPECT_THAT(feedback, testing::ElementsAre(ShotFeedbackType::ExplosionKill)) << "the ally does not count";
     ExpectCleanLog();
+}
+
+TEST_F(Prop, OneThatLooksLikeAVehicleBlowsUpLikeOne) {
+    const Object& lorry = Assemble("Lorry", [](Object& prop) {
+        prop.Add<PropsHealth>();
+        prop.Add<Soldiers::Vehicles::VehicleExplode>().explosionRadius = 4;
+    });
+    const Unit& enemy = Stand("RedRegular", {3, 0, 0});
+    lorry.Get<PropsHealth>()->Hit(1000);
+    game.Wait(0.2f);
+    EXPECT_EQ(damageTo[&enemy], 100);
 }
 
 TEST_F(Prop, AMineGoesOffOnceUnderEitherSideAndNotForTheirSenses) {

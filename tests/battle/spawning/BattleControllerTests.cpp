@@ -150,6 +150,32 @@ TEST_F(BattleController, AnEscapeIsWonWhenEveryLivingAllyIsAboard) {
     ExpectCleanLog();
 }
 
+TEST_F(BattleController, AnAllyRevivedInTheHelicopterCountsAsAboard) {
+    BeginMission("Escape", "[]");
+    game.Wait(3);
+    const Units allies = Allies();
+    for (std::size_t i = 1; i < allies.size(); ++i) allies[i]->SoldierEvents().RestingPointReach(20);
+    ASSERT_PLAYS(game.WaitUntil([&] { return allies[0]->Escaped(); }));
+    KillAll(allies);
+    game.Wait(2);
+
+    BattleEvents::ReviveBlueSoldiers();
+    game.Wait(1);
+    EXPECT_EQ(story, "lost ") << "the others have yet to board";
+    ASSERT_PLAYS(game.WaitUntil([&] { return story != "lost "; }, 60));
+    EXPECT_EQ(story, "lost reward4 won escape ");
+}
+
+TEST_F(BattleController, AReviveThatRaisesNobodyLosesAgain) {
+    BeginMission("Escape", "[]");
+    game.Wait(3);
+    battle->Owner().Root().FindChild("Ground")->SetActive(false);
+    game.Wait(4);
+    BattleEvents::ReviveBlueSoldiers();
+    game.Wait(0.1f);
+    EXPECT_EQ(story, "lost lost ");
+}
+
 TEST_F(BattleController, AnEscapeIsLostWhenNobodyGetsThrough) {
     BeginMission("Escape", R"([{"unit": "RedMG", "count": 20, "at": [4, 24], "width": 12}])");
     ASSERT_PLAYS(WaitForResult());

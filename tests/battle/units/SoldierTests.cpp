@@ -31,6 +31,12 @@ TEST_F(SoldierTest, APlacedUnitAnnouncesItselfAfterARealSecondAndAReleasedOneDoe
     EXPECT_EQ(controller.BlueSoldiers().size(), 1u);
 }
 
+TEST_F(SoldierTest, AUnitWithoutStatsIsALoggedError) {
+    Instantiate(Templates::Get("RedRegular"), nullptr, [](Object& root) { root.Get<Unit>()->stats = nullptr; });
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Logged("RedRegular has no stats"));
+}
+
 TEST_F(SoldierTest, SpeedComesFromTheSideAndIsDrawnAnewForARandomEnemy) {
     const auto speeds = [](Settings::SoldierStats& stats) {
         stats.blueMoveSpeed = 5;
@@ -171,9 +177,11 @@ TEST_F(SoldierTest, AnEscapingAllyIsSafeAtOnceAndReportsWhenAboard) {
 
     ally.SoldierEvents().Escape(helicopter);
     EXPECT_TRUE(ally.IsInvulnerable && ally.Escaped());
-    game.Wait(1.1f);
+    game.Wait(0.5f);
+    ally.SoldierEvents().Escape(helicopter);  // one jump is enough
+    game.Wait(0.6f);
     EXPECT_EQ(escaped, 0);
-    game.Wait(0.2f);
+    game.Wait(1);
     EXPECT_EQ(escaped, 1);
 
     hull.SetPosition({0, 10, 0});

@@ -1,6 +1,9 @@
 #include "battle/ai/SoldierShoot.h"
+#include "battle/units/RedTroopSupport.h"
+#include "battle/units/SoldierGroundCheck.h"
 #include "battle/vehicles/ModelHandler.h"
-#include "battle/vehicles/RedTroopSupport.h"
+#include "battle/vehicles/SoldierVehicles.h"
+#include "battle/vehicles/VehicleExplode.h"
 #include "battle/vehicles/VehiclePassengers.h"
 #include "battle/vehicles/WeakSpot.h"
 #include "core/settings/SoldierStats.h"
@@ -155,6 +158,35 @@ TEST_F(Vehicles, AConvoyParksWithoutPilingUpAndLeavesTheLaneClear) {
         return carriers.empty() && std::ranges::count_if(Enemies(), arrived) == 4 * 6 + 4 + 10;
     }));
     EXPECT_GT(closest, 2.8f);
+}
+
+TEST_F(Vehicles, AParkedTankKeepsItsHeadingWhenItsTargetDies) {
+    Unit& tank = Release("Tank");
+    ASSERT_PLAYS(WaitUntilParked(tank));
+    game.Wait(0.2f);
+    const auto targets = tank.Owner().Get<Soldiers::Base::SoldierShoot>()->ActiveEnemies();
+    ASSERT_FALSE(targets.empty());
+    Kill(*targets.front());
+    EXPECT_LT(Angle(tank.Owner().Forward(), -kForward), 20);
+}
+
+TEST_F(Vehicles, OnlyThePlainKindFallsWithoutABlast) {
+    Unit& tank = Release("Tank");
+    const auto makePlain = [&](Object& root) {
+        root.Add<Soldiers::SoldierEvents>();
+        root.Add<Soldiers::SoldierHealth>();
+        root.Add<NavAgent>();
+        root.Add<SoldierVehicles>().stats = tank.stats;
+        root.Add<VehicleExplode>();
+        root.Add<Soldiers::SoldierGroundCheck>().Init();
+    };
+    int blasts = 0;
+    Hear(BattleEvents::onSlowTimeScaleVehicle, [&] { ++blasts; });
+    const Unit& plain = *Assemble("Plain", makePlain).Get<Unit>();
+    tank.GroundCheck()->layers = {};
+    game.Wait(0.5f);
+    EXPECT_TRUE(plain.IsDead() && tank.IsDead());
+    EXPECT_EQ(blasts, 1);
 }
 
 TEST_F(Vehicles, AllButOneOfTheSpecialsTakeTheFirstPassengersPlaces) {

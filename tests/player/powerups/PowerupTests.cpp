@@ -97,6 +97,14 @@ TEST_F(Powerup, ABoxGrantsOnceWhetherItIsShotInTheAirOrAfterLanding) {
     ExpectCleanLog();
 }
 
+TEST_F(Powerup, ABoxThatLandsBeforeItsParachuteIsOpenFoldsItAllTheSame) {
+    AirDrop& box = *Place("AirDrop", kUp).Get<AirDrop>();
+    box.parachuteShow = {2};
+    game.Wait(3);
+    EXPECT_EQ(box.parachute->LocalScale(), kZero);
+    EXPECT_TRUE(box.smokeEffect->IsPlaying());
+}
+
 TEST_F(Powerup, MinesAreLaidAlongTheFarPartOfTheLane) {
     AddLane();
     PowerupEvents::onSpawnLandMines.Raise();

@@ -1,4 +1,4 @@
-#include "battle/vehicles/RedTroopSupport.h"
+#include "battle/units/RedTroopSupport.h"
 
 #include "battle/ai/SoldierShoot.h"
 #include "battle/health/SoldierHealth.h"
