@@ -8,8 +8,9 @@
 namespace Soldiers::Vehicles {
 
 void WeakSpot::OnEnable() {
-    if (auto* events = Owner().GetInParent<SoldierEvents>())
+    if (auto* events = Owner().GetInParent<SoldierEvents>()) {
         Listen(events->onDie, [this] { Owner().SetActive(false); });
+    }
 }
 
 void WeakSpot::OnTriggerEnter(Engine::Collider& other) {

@@ -13,7 +13,7 @@ constexpr Color kAsh = Color::Hex(0x8C878C);
 constexpr Color kDustColor = Color::Hex(0xE2D3B4);
 constexpr Color kSoil = Color::Hex(0x7A5C40);
 constexpr float kFlashStrength = 0.5f;  // any more bleaches sunlit ground
-constexpr float kChunkGravity = 24;  // metres a second squared
+constexpr float kChunkGravity = 24;     // metres a second squared
 
 const SharedMesh& ChunkMesh() {
     static const SharedMesh mesh = Kit::Cone(4, 0.7f, 0.8f, kWhite).Roughened(0.15f).Centered().ToMesh();
@@ -240,11 +240,12 @@ List BulletHit(float size, const Fire& fire) {
 
 List Fireball(float radius, const Fire& fire) {
     const int amount = RoundToInt(4 + radius * 1.5f);
-    return Join(Skirt(radius),
-                {GroundRing(radius * 3.2f, fire.core), Plume(amount, radius),
-                 Chunks(amount, 0.3f + radius * 0.06f, radius * 1.5f, {kSoil, kSoot, kSoil.Shaded(1.3f)}),
-                 Flames(amount * 2, radius, fire), Heart(radius, fire), Sparks(amount * 2, radius * 1.4f, fire),
-                 Flash(radius * 3.2f, Lerp(fire.hot, fire.cool, 0.5f)), Tongues(radius, fire), Star(radius * 2.4f, fire.core)});
+    return Join(
+        Skirt(radius),
+        {GroundRing(radius * 3.2f, fire.core), Plume(amount, radius),
+         Chunks(amount, 0.3f + radius * 0.06f, radius * 1.5f, {kSoil, kSoot, kSoil.Shaded(1.3f)}),
+         Flames(amount * 2, radius, fire), Heart(radius, fire), Sparks(amount * 2, radius * 1.4f, fire),
+         Flash(radius * 3.2f, Lerp(fire.hot, fire.cool, 0.5f)), Tongues(radius, fire), Star(radius * 2.4f, fire.core)});
 }
 
 List Burning(float size) {

@@ -55,7 +55,9 @@ Keys Swinging(AnimationClip::Key from, AnimationClip::Key to, int times = 1) {
 }
 
 Keys Rocking(Vec3 from, Vec3 to, int times = 1) { return Swinging({.rotation = from}, {.rotation = to}, times); }
-Keys Bobbing(float low, float high, int times) { return Swinging({.offset = kUp * low}, {.offset = kUp * high}, times); }
+Keys Bobbing(float low, float high, int times) {
+    return Swinging({.offset = kUp * low}, {.offset = kUp * high}, times);
+}
 Keys Held(Vec3 rotation, Vec3 offset = kZero) { return {{0, rotation, offset}}; }
 
 // Both arms move as one, so that the hands stay on the weapon.
@@ -154,7 +156,8 @@ AnimationClip Idle(Gait gait) {
         PoseInTurn(clip, kRightArm, kLeftArm, Rocking({38, 0, 0}, {56, 0, 0}));
     } else {
         Pose(clip, kTorso, Bobbing(-0.035f, 0, 2));
-        Pose(clip, kHead, {{0.1f}, {0.22f, {0, 34, 0}}, {0.4f, {0, 34, 0}}, {0.58f, {0, -30, 0}}, {0.78f, {0, -30, 0}}, {0.9f}});
+        Pose(clip, kHead,
+             {{0.1f}, {0.22f, {0, 34, 0}}, {0.4f, {0, 34, 0}}, {0.58f, {0, -30, 0}}, {0.78f, {0, -30, 0}}, {0.9f}});
         PoseArms(clip, Rocking({30, 0, 0}, {25, 0, 0}, 2));
     }
     TakeToTheAir(clip, gait, 0);
@@ -185,7 +188,9 @@ AnimationClip Fight(Attack attack, Gait gait, float period, void (*release)(Anim
         return {{shot, rest}, {peak, rest + turn, -kForward * back}, {settled, rest}};
     };
     // Drawn back before the release, and following through after it.
-    const auto swing = [&](Vec3 back, Vec3 through) -> Keys { return {{0}, {shot * 0.7f, back}, {peak, through}, {settled}}; };
+    const auto swing = [&](Vec3 back, Vec3 through) -> Keys {
+        return {{0}, {shot * 0.7f, back}, {peak, through}, {settled}};
+    };
 
     AnimationClip clip{.duration = period, .events = {{shot, release}}};
     if (gait != Gait::Scuttle) {
@@ -225,7 +230,8 @@ AnimationClip Fight(Attack attack, Gait gait, float period, void (*release)(Anim
 AnimationClip Climb(float height) {
     AnimationClip clip{.duration = 1.2f, .loop = false};
     const auto sunk = [height](float share) { return kUp * (-share * height); };
-    Pose(clip, kBody, {{0, kZero, sunk(1)}, {0.3f, {0, 14, 8}, sunk(0.55f)}, {0.6f, {0, -14, -8}, sunk(0.35f)}, {0.95f}});
+    Pose(clip, kBody,
+         {{0, kZero, sunk(1)}, {0.3f, {0, 14, 8}, sunk(0.55f)}, {0.6f, {0, -14, -8}, sunk(0.35f)}, {0.95f}});
     Pose(clip, kTorso, {{0}, {0.6f, {38, 0, 0}}, {1, {14, 0, 0}}});
     Pose(clip, kRightArm, {{0, {-100, 0, 0}}, {0.35f, {10, 20, 0}}, {0.6f, {-70, 0, 0}}, {1}});
     Pose(clip, kLeftArm, {{0, {-70, 0, 0}}, {0.3f, {-105, 0, 0}}, {0.65f, {10, -20, 0}}, {1}});

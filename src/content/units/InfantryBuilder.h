@@ -47,7 +47,9 @@ public:
 private:
     bool IsBlue() const { return _side == Side::Blue; }
     bool IsZombie() const { return _kind.attack == Clips::Attack::Strike; }
-    bool Walks() const { return _kind.duty == InfantryKind::Duty::Field || _kind.duty == InfantryKind::Duty::Passenger; }
+    bool Walks() const {
+        return _kind.duty == InfantryKind::Duty::Field || _kind.duty == InfantryKind::Duty::Passenger;
+    }
     const Models::Figure& Figure() const { return Models::GetFigure(_kind.figure); }
 
     void Prepare();

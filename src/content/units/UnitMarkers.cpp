@@ -64,7 +64,8 @@ Soldiers::SoldierHealthBar& AddHealthBar(Object& owner, const HealthBarLook& loo
     auto& bar = sign.Add<Soldiers::SoldierHealthBar>();
     bar.bg = AddSignPill(sign, "Background", size, Palette::kInk.WithAlpha(0.85f));
     bar.bg->Owner().SetActive(false);
-    bar.fill = AddSignPill(bar.bg->Owner(), "Fill", size - 2 * kBarRim, look.ally ? Palette::kAllyLight : Palette::kEnemyLight);
+    bar.fill = AddSignPill(bar.bg->Owner(), "Fill", size - 2 * kBarRim,
+                           look.ally ? Palette::kAllyLight : Palette::kEnemyLight);
     bar.fill->fillMethod = FillMethod::Horizontal;
     bar.fillTween = {0.15f};
     bar.disableTween = {0.2f, 0.15f, Ease::InBack};

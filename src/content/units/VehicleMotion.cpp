@@ -21,8 +21,9 @@ RunningGear::RunningGear(const Models::VehicleBody& body, const Models::VehicleO
     for (std::size_t i = 0; i < body.wheels.size(); ++i) {
         _spindles.push_back({objects.wheels[i], kRight, body.wheels[i].size.y / 2});
     }
-    for (std::size_t i = 0; i < body.rotors.size(); ++i)
+    for (std::size_t i = 0; i < body.rotors.size(); ++i) {
         _spindles.push_back({objects.rotors[i], body.rotors[i].axis, 0});
+    }
 }
 
 void RunningGear::OnCreate() { _agent = Owner().GetInParent<NavAgent>(); }

@@ -1,7 +1,6 @@
 #include "engine/animation/AnimatorGraph.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <utility>
 

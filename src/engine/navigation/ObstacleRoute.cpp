@@ -64,8 +64,9 @@ std::vector<Vec2> RouteAround(Vec2 from, Vec2 to, float radius, std::span<const 
         best.closed = true;
         for (RouteNode& next : nodes) {
             const float cost = best.cost + Distance(best.point, next.point) + next.toll;
-            if (cost < next.cost && !IsObstructed(best.point, next.point, radius, near))
+            if (cost < next.cost && !IsObstructed(best.point, next.point, radius, near)) {
                 next = {next.point, next.toll, cost, &best};
+            }
         }
     }
 

@@ -13,7 +13,7 @@ constexpr float kLightestFragment = 0.3f;  // kilograms; much lighter ones jitte
 constexpr float kCrumbleSpeed = 2.5f;      // metres a second at which a collapse starts its fragments outwards
 constexpr float kCrumbleSpin = 6;          // radians a second
 constexpr float kBlastLift = 5;            // metres
-constexpr float kBlastUnevenness = 0.5f;  // so that a wall does not topple as one
+constexpr float kBlastUnevenness = 0.5f;   // so that a wall does not topple as one
 constexpr float kBlastThrowReach = 2;      // times the radius that does damage
 
 // The loose fragments, oldest first.

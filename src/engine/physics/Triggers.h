@@ -37,7 +37,7 @@ private:
         using Column = std::array<T, kSize>;
 
         Column<float> x{}, y{}, z{}, innerRadius{}, outerRadius{};
-        Column<std::uint32_t> bit{};   // 1 << its place, or 0 in an empty place
+        Column<std::uint32_t> bit{};    // 1 << its place, or 0 in an empty place
         Column<std::uint32_t> layer{};  // as a mask
         Column<std::uint32_t> id{};
         Column<const Volume*> volume{};

@@ -1,5 +1,8 @@
 #include "engine/spline/Spline.h"
 
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/spline.hpp>
+
 #include <algorithm>
 #include <utility>
 
@@ -10,17 +13,14 @@ namespace Engine {
 namespace {
 
 constexpr int kSamplesPerSpan = 24;
+constexpr float kTangentStep = 0.01f;  // of a span
 
 // One piece of a Catmull-Rom curve, from b to c.
 struct CurveSpan {
     Vec3 a, b, c, d;
 
-    Vec3 Position(float t) const {
-        return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
-    }
-    Vec3 Tangent(float t) const {
-        return c - a + t * (2.0f * (2.0f * a - 5.0f * b + 4.0f * c - d) + 3.0f * t * (3.0f * (b - c) + d - a));
-    }
+    Vec3 Position(float t) const { return glm::catmullRom(a, b, c, d, t); }
+    Vec3 Tangent(float t) const { return Position(t + kTangentStep) - Position(t - kTangentStep); }
 };
 
 }  // namespace

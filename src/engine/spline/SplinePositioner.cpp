@@ -1,7 +1,5 @@
 #include "engine/spline/SplinePositioner.h"
 
-#include <algorithm>
-
 #include "engine/scene/Object.h"
 
 namespace Engine {

@@ -180,6 +180,17 @@ TEST_F(CombatTest, HuntersStandDownWithNobodyLeftAndGoOnAfterARevive) {
     EXPECT_EQ(StateOf(zombie), "Chase");
 }
 
+TEST_F(CombatTest, AHunterWhoseQuarryHasMovedOnFollowsIt) {
+    Unit& ally = Place("BlueTowerGunner", {0, 0, 40});
+    game.Wait(1.1f);
+    Unit& hunter = March("RedRegular", kZero, kRight);
+    hunter.SoldierEvents().EndPointPassed();
+    game.Wait(1);
+    ASSERT_EQ(hunter.TargetDestination(), PlaceOf(ally));
+    ally.Owner().SetPosition({150, 0, 40});
+    ASSERT_PLAYS(game.WaitUntil([&] { return hunter.TargetDestination() == PlaceOf(ally); }, 60));
+}
+
 TEST_F(CombatTest, ARestThatEndsInAFightDoesNotSlideTheShooterNorEndItsMarch) {
     Unit& enemy = March("RedRegular", kZero, {0, 0, 60});
     game.Wait(0.5f);

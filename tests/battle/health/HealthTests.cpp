@@ -66,7 +66,8 @@ TEST_F(HealthTest, OnlyThePlayersKillsAreFelt) {
     Kill(Ready("RedRegular"), Tags::kBlueSoldier);
     Kill(Ready("Zombie"), Tags::kPlayer);
     Kill(Ready("BlueRegular"), Tags::kPlayer);
-    EXPECT_THAT(felt, testing::ElementsAre(Enums::VibrationType::RedSoldierDeath, Enums::VibrationType::BlueSoldierDeath));
+    EXPECT_THAT(felt,
+                testing::ElementsAre(Enums::VibrationType::RedSoldierDeath, Enums::VibrationType::BlueSoldierDeath));
     EXPECT_EQ(friendlyFire, 2);
 }
 

@@ -209,6 +209,8 @@ TEST_F(Vehicles, AGunCarHaltsWhileItsCrewFiresAndIsFinishedWithThem) {
 
     Kill(*crew[0]);
     EXPECT_EQ(Enemies().size(), 1);
+    crew[0]->DestroySoldier();  // as the battle does with a faded body
+    game.Frame();
     Kill(*crew[1]);
     EXPECT_EQ(story, "reward1 ");
     EXPECT_FALSE(car.IsDead());

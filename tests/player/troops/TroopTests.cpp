@@ -191,6 +191,9 @@ TEST_F(TroopTest, TheSupportLevelIsPricedSavedAndHeldToItsMaximum) {
     support.UpgradeTo(22);
     support.Upgrade();
     EXPECT_EQ(Data().LoadSoldierData().Level(), 20);
+
+    Data().SaveSoldierData(-3);
+    EXPECT_EQ(World::CreateObject("Support").Add<Weapons::SoldierSupport>().Level(), 1);
 }
 
 TEST_F(TroopTest, EachAllyGetsTheSupportBonusExactlyOnce) {
