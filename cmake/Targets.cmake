@@ -10,10 +10,6 @@ function(ridgewatch_library name)
     list(TRANSFORM arg_FOLDERS APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    if(NOT sources) # BOOTSTRAP
-        file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "") # BOOTSTRAP
-        set(sources ${CMAKE_BINARY_DIR}/empty.cpp) # BOOTSTRAP
-    endif() # BOOTSTRAP
     if(arg_OBJECT)
         add_library(${name} OBJECT ${sources})
     else()
@@ -37,10 +33,6 @@ endfunction()
 
 # ridgewatch_program(<name> <main source> <library>...)
 function(ridgewatch_program name main)
-    file(GLOB found CONFIGURE_DEPENDS ${main}) # BOOTSTRAP
-    if(NOT found) # BOOTSTRAP
-        return() # BOOTSTRAP
-    endif() # BOOTSTRAP
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()

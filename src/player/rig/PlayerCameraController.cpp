@@ -77,16 +77,16 @@ void PlayerCameraController::OnEnable() {
     Listen(PlayerInputHandler::OnDrag, &Self::OnDrag);
     Listen(PlayerInputHandler::OnRelease, &Self::OnRelease);
 
-    Listen(BattleEvents::onCameraShakeWeakEvent, [this] { Shake(Settings().cameraShakeWeak); });
-    Listen(BattleEvents::onCameraShakeMediumEvent, [this] { Shake(Settings().cameraShakeMedium); });
-    Listen(BattleEvents::onStartWave, &Self::AllowControl);
-    Listen(BattleEvents::onEndWave, &Self::DenyControl);
-    Listen(BattleEvents::onReviveBlueSoldiers, &Self::AllowControl);
+    Listen(BattleEvents::onCameraShakeWeakEvent, &Self::OnShakeWeak);
+    Listen(BattleEvents::onCameraShakeMediumEvent, &Self::OnShakeMedium);
+    Listen(BattleEvents::onStartWave, &Self::OnWaveStarted);
+    Listen(BattleEvents::onEndWave, &Self::OnWaveEnded);
+    Listen(BattleEvents::onReviveBlueSoldiers, &Self::OnRevive);
     Listen(BattleEvents::onEscapeSequence, &Self::FocusToObject);
 
     if (!isLockOnTutorial) Listen(LevelEvents::onLevelStarted, &Self::SetDefaults);
-    Listen(LevelEvents::onLevelCompleted, &Self::DenyControl);
-    Listen(LevelEvents::onLevelFailed, &Self::DenyControl);
+    Listen(LevelEvents::onLevelCompleted, &Self::OnLevelEnded);
+    Listen(LevelEvents::onLevelFailed, &Self::OnLevelEnded);
 
     Listen(UIEvents::onResetCamera, &Self::ResetInputs);
     Listen(UIEvents::onTapEnemy, &Self::SetTargetSoldier);

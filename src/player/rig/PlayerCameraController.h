@@ -45,8 +45,10 @@ private:
     bool Ready() const { return Initialized() && virtualCamera; }
     void SetLockAndControl(bool on) { _canLock = _canControlCamera = on; }
     void SetDefaults();
-    void AllowControl() { _canControlCamera = true; }
-    void DenyControl() { _canControlCamera = false; }
+    void OnWaveStarted() { _canControlCamera = true; }
+    void OnWaveEnded() { _canControlCamera = false; }
+    void OnRevive() { _canControlCamera = true; }
+    void OnLevelEnded() { _canControlCamera = false; }
 
     // Aim
     void OnTap(Engine::Vec2 position);
@@ -62,6 +64,8 @@ private:
     void SetTargetSoldier(Soldiers::SoldierBase* unit);
     void FocusToObject();
     Engine::Routine FollowTarget(Engine::Ref<Engine::Object> target);
+    void OnShakeWeak() { Shake(Settings().cameraShakeWeak); }
+    void OnShakeMedium() { Shake(Settings().cameraShakeMedium); }
     void Shake(const ::Settings::CameraShakeSettings& shake);
 
     // Zoom
