@@ -96,6 +96,18 @@ TEST_F(LoadoutTest, ASaveWithNoneOrTwoEquippedIsRepaired) {
     EXPECT_EQ(Loadout().LoadWeaponData(PlayerWeaponType::Missile, 1).State(), PlayerWeaponState::Unequipped);
 }
 
+TEST_F(LoadoutTest, AWeaponThatCannotBeLoadedLeavesTheOthersTheirIds) {
+    Loadout().SaveWeaponData(PlayerWeaponType::MachineGun, 0, 2, PlayerWeaponState::Unequipped);
+    Loadout().SaveWeaponData(PlayerWeaponType::MachineGun, 2, 7, PlayerWeaponState::Equipped);
+    Assets().Provide("damaged", R"({"machineGuns": ["gun", "lost", "gun"], "missiles": ["launcher"],
+        "crosshairs": [{}]})");
+    Loadout().settings = LoadAsset<Settings::WeaponSettings>("damaged");
+    Rebuild();
+    EXPECT_EQ(Loadout().MachineGunItems().size(), 2u);
+    EXPECT_EQ(gun.CurrentWeapon().ID(), 2);
+    EXPECT_EQ(gun.CurrentWeapon().CurrentLevel(), 7);
+}
+
 TEST_F(LoadoutTest, TheTrialWeaponIsOneForSaleOrNone) {
     Loadout().SetNewWeapon(PlayerWeaponType::MachineGun, Loadout().MachineGunItems()[1]);
     EXPECT_EQ(Loadout().GetRandomWeapon(), Loadout().Missiles()[1]);

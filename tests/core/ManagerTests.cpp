@@ -49,6 +49,33 @@ private:
     std::vector<Connection> _connections;
 };
 
+class Mayor : public Utilities::Singleton<Mayor> {
+    void OnCreate() override {
+        Log::Info("create");
+        Singleton::OnCreate();
+    }
+    void OnEnable() override { Log::Info("enable"); }
+    void OnStart() override { Log::Info("start"); }
+};
+
+TEST_F(ManagerTest, AManagerIsReadyWhenAskedForAndItsDuplicateNeverComesAlive) {
+    Ref<Mayor> first;
+    World::RegisterScene("Town", [&](Object& root) {
+        first = Mayor::Instance();
+        Log::Info("asked");
+        root.AddChild("Rival").Add<Mayor>();
+    });
+    World::LoadScene("Town", LoadMode::Single);
+    Frames();
+    EXPECT_THAT(log, ElementsAre("create", "enable", "asked", "create", "start"));
+    EXPECT_THAT(World::FindAll<Mayor>(true), ElementsAre(first.Get()));
+
+    World::UnloadScene("Town");
+    Frames();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Owner().name, "Mayor");
+}
+
 TEST_F(ManagerTest, ALossRunsItsHandlersThenTheProgressThenTheEnd) {
     const Connection level = LevelEvents::onLevelFailed.Connect([] { Log::Info("level"); });
     const Connection ended = ProgressionEvents::onEnded.Connect([] { Log::Info("ended"); });

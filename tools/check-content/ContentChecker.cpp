@@ -47,7 +47,7 @@ void ContentChecker::StartUp() {
     _game.Start();
     for (int frame = 0; frame < kStartUpFrames && !arrived; ++frame) _game.Frame();
     if (!arrived) Note("does not reach the first level");
-    _sceneCount = 2;
+    _sceneCount = 2;  // the start-up scene and "Core"
 }
 
 void ContentChecker::AssembleTemplates() {
@@ -60,7 +60,7 @@ void ContentChecker::AssembleTemplates() {
 
 void ContentChecker::AssembleScenes() {
     for (const std::string& scene : World::RegisteredScenes()) {
-        if (scene == Content::kStartupScene || scene == "Core") continue;
+        if (scene == Content::kStartupScene || scene == Content::kCoreScene) continue;
         _subject = Format("scene \"{0}\"", scene);
         World::LoadScene(scene, LoadMode::Single);
         RunFrames(kSettlingFrames);

@@ -97,10 +97,12 @@ void CheckPlayerWeapon(const Inspection& file, const Asset<WeaponStats>& stats, 
 
 void CheckCatalogue(const Inspection& file, const WeaponSettings& catalogue) {
     for (const auto& [path, stats] : Assets().Loaded<WeaponStats>()) {
-        if (std::ranges::count(catalogue.machineGuns, stats) > 0)
+        if (std::ranges::count(catalogue.machineGuns, stats) > 0) {
             CheckPlayerWeapon({path}, stats, Enums::PlayerWeaponType::MachineGun);
-        if (std::ranges::count(catalogue.missiles, stats) > 0)
+        }
+        if (std::ranges::count(catalogue.missiles, stats) > 0) {
             CheckPlayerWeapon({path}, stats, Enums::PlayerWeaponType::Missile);
+        }
     }
     const StoreStatLimit& guns = catalogue.storeStatLimitsMG;
     const StoreStatLimit& launchers = catalogue.storeStatLimitMissile;
@@ -140,8 +142,9 @@ void CheckEnemyLevels(const Inspection& file, const DevSettings::RedTroopLevelSe
     std::ranges::sort(rows, {}, [](const DevSettings::TroopLevel& row) { return row.levelRange.min; });
     int coveredTo = 0;
     for (const DevSettings::TroopLevel& row : rows) {
-        if (row.levelRange.min - 1 <= coveredTo && row.randomTroopLevel.min > 0)
+        if (row.levelRange.min - 1 <= coveredTo && row.randomTroopLevel.min > 0) {
             coveredTo = std::max(coveredTo, row.levelRange.max);
+        }
     }
     file.Require(coveredTo >= Managers::Level::LevelManager::kMaxLevelCount, "troopLevels",
                  Format("gives no troop level of 1 or more after level {0}", coveredTo));
@@ -156,8 +159,9 @@ void CheckEach(void (*check)(const Inspection&, const T&)) {
 
 void CheckNamesIn(const Object& root) {
     for (const Image* image : root.GetAllInChildren<Image>(true)) {
-        if (image->sprite && !Assets().HasFile(image->sprite.File()))
+        if (image->sprite && !Assets().HasFile(image->sprite.File())) {
             Log::Error(Format("there is no picture \"{0}\"", image->sprite.Name()));
+        }
     }
     for (const SoundEmitter* emitter : root.GetAllInChildren<SoundEmitter>(true)) {
         if (!IsSound(emitter->group)) Log::Error(Format("there is no sound \"{0}\"", emitter->group));

@@ -62,7 +62,7 @@ void BuildCoreScene(Object& root) {
 
 void RegisterCoreScenes() {
     World::RegisterScene(kStartupScene, BuildStartupScene);
-    World::RegisterScene("Core", BuildCoreScene);
+    World::RegisterScene(kCoreScene, BuildCoreScene);
 }
 
 }  // namespace Content

@@ -36,11 +36,10 @@ constexpr float kPostRadius = 20;
 constexpr float kRouteStep = 3;
 
 constexpr float kUsualUnload = 0.6f;  // fraction of the lane
-constexpr float kBigVehicleRadius =
-    1.2f;                        // metres; such units would start inside each other, so they keep a convoy's gap
-constexpr float kConvoyGap = 2;  // seconds
 
-Vec3 OnGround(Vec2 point) { return {point.x, 0, point.y}; }
+// Units of this radius would start inside each other, so they are released one by one.
+constexpr float kBigVehicleRadius = 1.2f;  // metres
+constexpr float kConvoyGap = 2;            // seconds
 
 Vec3 LegDirection(const LanePlan& lane, int to) { return Normalized(OnGround(lane.path[to] - lane.path[to - 1])); }
 
@@ -185,8 +184,9 @@ RedTroopSpawnHandler& BuildBattle(Object& scene, const BattlePlan& plan) {
     const bool escape = plan.mission == Enums::MissionType::Escape;
     for (const LanePlan& lane : plan.lanes) {
         AddLane(battle, lane, escape);
-        if (escape)
+        if (escape) {
             Instantiate(Templates::Get(kLandingPad), LandingPad(lane), LookRotation(LegDirection(lane, 2)), &battle);
+        }
     }
 
     AddGroups(battle, plan.groups);
@@ -201,13 +201,12 @@ RedTroopSpawnHandler& BuildBattle(Object& scene, const BattlePlan& plan) {
 }
 
 std::vector<Route> BattleRoutes(const BattlePlan& plan) {
-    const bool enemiesMarchIn = !AlliesMarchIn(plan.mission);
     std::vector<Route> routes;
     for (const LanePlan& lane : plan.lanes) {
         // Those who come by air need the ground only from where they are put down.
         const bool overLand = lane.over == NavMedium::Land;
         const float start = lane.over != NavMedium::Air ? 0 : UnloadLocation(lane) * LengthOf(lane) + kRouteStep;
-        Route route{.width = lane.width, .worn = overLand, .gate = overLand && enemiesMarchIn};
+        Route route{.width = lane.width, .worn = overLand, .gate = overLand && !plan.AlliesMarch()};
         for (float along = start; along < LengthOf(lane) - kRouteStep / 2; along += kRouteStep) {
             route.points.push_back(PointAlong(lane, along));
         }

@@ -38,8 +38,9 @@ bool ReadNumber(std::string_view word, Number& number, Number least, Number most
 std::string ReadBatch(std::vector<std::string> words, TroopCount& batch) {
     batch.count = 1;
     if (words.size() > 1 && words.back().starts_with('x')) {
-        if (!ReadNumber(words.back().substr(1), batch.speedMultiplier, 0.1f, 10.0f))
+        if (!ReadNumber(words.back().substr(1), batch.speedMultiplier, 0.1f, 10.0f)) {
             return "needs a speed of x0.1 to x10";
+        }
         words.pop_back();
     }
     if (words.size() > 2) return "is not of the form \"4 Zombie x1.3\"";
@@ -118,11 +119,10 @@ void BattlePlan::Describe(Fields& fields) {
     fields("squad", squad, kOnTheField);
     fields("enemySpecials", enemySpecials, kOnTheField);
 
-    const bool alliesMarch = Soldiers::Spawner::AlliesMarchIn(mission);
-    fields.Check(!alliesMarch || lanes.size() <= 1, "lanes", "must be a single one where the allies march");
+    fields.Check(!AlliesMarch() || lanes.size() <= 1, "lanes", "must be a single one where the allies march");
     for (std::size_t i = 0; i < lanes.size(); ++i) {
-        fields.Check(lanes[i].waves.empty() == alliesMarch, Format("lanes[{0}].waves", i),
-                     alliesMarch ? "has no use where the allies march" : "needs at least one wave");
+        fields.Check(lanes[i].waves.empty() == AlliesMarch(), Format("lanes[{0}].waves", i),
+                     AlliesMarch() ? "has no use where the allies march" : "needs at least one wave");
     }
 }
 

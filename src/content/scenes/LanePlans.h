@@ -17,6 +17,8 @@
 //     "groups": [{"unit": "BlueRegular", "count": 6, "at": [0, 2], "width": 12}]
 namespace Content {
 
+inline Engine::Vec3 OnGround(Engine::Vec2 point) { return {point.x, 0, point.y}; }
+
 struct RestPlan {
     float at = 0;  // fraction of the lane
     float seconds = 3;
@@ -64,6 +66,7 @@ struct BattlePlan {
     Engine::Vec2 squad;                       // where the player's special troops stand
     std::vector<Engine::Vec2> enemySpecials;  // the level's special enemies stand round each of these
 
+    bool AlliesMarch() const { return Soldiers::Spawner::AlliesMarchIn(mission); }
     void Describe(Engine::Fields& fields);
 };
 

@@ -17,9 +17,8 @@ constexpr Rule kClearingRadius{.min = 0, .max = 30};
 std::vector<Vec3> PropPlan::Places() const {
     std::vector<Vec3> places;
     for (int i = 0; i < count; ++i) {
-        const Vec2 place =
-            Lerp(at, to.value_or(at), InverseLerp(0, static_cast<float>(count - 1), static_cast<float>(i)));
-        places.emplace_back(place.x, 0, place.y);
+        const float along = InverseLerp(0, static_cast<float>(count - 1), static_cast<float>(i));
+        places.push_back(OnGround(Lerp(at, to.value_or(at), along)));
     }
     return places;
 }

@@ -33,11 +33,8 @@ void BuildProps(Object& scene, const std::vector<PropPlan>& rows) {
 
 // Where the allies are first seen: the start of their march, or the front rank of their first group.
 Vec3 AlliesFront(const BattlePlan& battle) {
-    const bool march = Soldiers::Spawner::AlliesMarchIn(battle.mission);
-    Vec2 place = battle.squad;
-    if (march && !battle.lanes.empty() && !battle.lanes.front().path.empty()) place = battle.lanes.front().path.front();
-    if (!march && !battle.groups.empty()) place = battle.groups.front().at;
-    return {place.x, 0, place.y};
+    if (battle.AlliesMarch()) return OnGround(battle.lanes.front().path.front());
+    return OnGround(battle.groups.empty() ? battle.squad : battle.groups.front().at);
 }
 
 // The order is that of the first-frame steps: the battle announces its waves to screens that are ready for them.
@@ -46,7 +43,7 @@ void BuildLevel(Object& scene, const LevelPlan& plan) {
     BuildLevelScreens(scene, AlliesFront(plan.battle));
     BuildBattle(scene, plan.battle);
     BuildProps(scene, plan.props);
-    BuildPlayerRig(scene, {{plan.view.at.x, 0, plan.view.at.y}, plan.view.yaw});
+    BuildPlayerRig(scene, {OnGround(plan.view.at), plan.view.yaw});
 }
 
 }  // namespace

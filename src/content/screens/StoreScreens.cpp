@@ -84,6 +84,7 @@ void AddSquadPhoto(Object& showcase, const Settings::TroopStoreSettings& setting
     for (const int row : {1, 0}) {
         for (int i = row; i < count; i += 2) {
             const Settings::TroopStoreExclusive& troop = settings.exclusiveTroops[i];
+            if (!troop.prefab) continue;
             const Vec2 spot{kStoreMargin + kPortrait / 2 + pitch * static_cast<float>(i), row == 0 ? 96 : 160};
             Image& shadow = AddIcon(showcase, troop.icon.Name(), At(kBottomLeft, spot, Vec2(kPortrait)));
             shadow.color = kPurple.Shaded(row == 0 ? 0.36f : 0.5f);

@@ -72,8 +72,9 @@ void LevelManager::Next() {
     if (_clicked || !_settings) return;
     _clicked = true;
     if (!InTutorial()) {
-        if (_levelSceneIndex + 1 >= kLevelsPerTheme)
+        if (_levelSceneIndex + 1 >= kLevelsPerTheme) {
             _levelTheme = Increment(_levelTheme, CountOf(_settings->levelThemes));
+        }
         _levelSceneIndex = Increment(_levelSceneIndex, CountOf(ThemeLevels()));
         _enviSceneIndex = Increment(_enviSceneIndex, CountOf(_settings->environments));
         _inSpecialMission = false;

@@ -58,8 +58,9 @@ Routine PlayerWeaponsManager::InitWeaponList() {
 PlayerWeaponsManager::WeaponList PlayerWeaponsManager::GetWeaponList(
     const std::vector<Asset<::Settings::WeaponStats>>& weapons, PlayerWeaponType type) const {
     WeaponList list;
-    for (const auto& stats : weapons) {
-        const auto index = static_cast<int>(list.size());
+    for (int index = 0; index < std::ssize(weapons); ++index) {
+        const auto& stats = weapons[index];
+        if (!stats) continue;
         const WeaponsDataNew saved = LoadWeaponData(type, index);
         list.push_back(std::make_shared<PlayerWeapon>());
         list.back()->Set(stats, index, saved.Level(), saved.State(), type);

@@ -56,8 +56,9 @@ void ScoreManager::ComboUpdate() {
     ++_streak;
     if (_streak == 2) UIEvents::ScoreComboStarted();
     if (_streak > 1) UIEvents::ScoreCombo(++_multiplier);
-    if (_multiplier > 2 && timerReductionInterval != 0 && _multiplier % timerReductionInterval == 0)
+    if (_multiplier > 2 && timerReductionInterval != 0 && _multiplier % timerReductionInterval == 0) {
         _timer -= timerReduction;
+    }
     _timer = std::max(_timer, timerMinLimit);
     ResetComboBar();
     UpdateComboBar();

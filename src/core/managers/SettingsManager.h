@@ -12,7 +12,7 @@ public:
     static const Engine::Asset<Settings::LevelSettings>& LevelSettings();
     static const Engine::Asset<Settings::PlayerControllerSettings>& PlayerControllerSettings();
 
-    // These ask the asset library again.
+    // These fill the cache, and are what the two above fall back on.
     static const Engine::Asset<Settings::LevelSettings>& GetLevelSettings();
     static const Engine::Asset<Settings::PlayerControllerSettings>& GetControllerSettings();
 

@@ -56,7 +56,7 @@ void TroopSettings::Describe(Fields& fields) {
     fields("troopList", troopList);
     fields("unlockInterval", unlockInterval, {.min = 1, .max = 1000});
     fields("spawnRadius", spawnRadius, kNotNegative);
-    fields("unlockableSoldiers", unlockableSoldiers);
+    fields("unlockableSoldiers", unlockableSoldiers, kSavedByIndex);
     fields("specialEnemyTroops", specialEnemyTroops);
 }
 

@@ -15,6 +15,6 @@ void TroopStoreExclusive::Describe(Fields& fields) {
     fields("icon", icon);
 }
 
-void TroopStoreSettings::Describe(Fields& fields) { fields("exclusiveTroops", exclusiveTroops); }
+void TroopStoreSettings::Describe(Fields& fields) { fields("exclusiveTroops", exclusiveTroops, kSavedByIndex); }
 
 }  // namespace Settings

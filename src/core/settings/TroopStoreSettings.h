@@ -23,7 +23,8 @@ struct TroopStoreExclusive {
 };
 
 struct TroopStoreSettings {
-    std::vector<TroopStoreExclusive> exclusiveTroops;  // in store order; the index is the id in the save
+    // In store order; the index is the id in the save. A bad entry stays as a blank one, with no prefab.
+    std::vector<TroopStoreExclusive> exclusiveTroops;
 
     void Describe(Engine::Fields& fields);
 };

@@ -11,9 +11,11 @@ using namespace Engine;
 
 namespace {
 
+constexpr Rule kOnOffer{.required = true, .keepsPlaces = true};
+
 // An upgradable fire rate starts one shot a second lower, which must leave something.
 bool FiresAtFirstLevel(const Asset<WeaponStats>& weapon) {
-    return !weapon->upgrade.fireRate || weapon->blueBulletInfo.FireRate > 1;
+    return !weapon || !weapon->upgrade.fireRate || weapon->blueBulletInfo.FireRate > 1;
 }
 
 }  // namespace
@@ -48,15 +50,15 @@ void WeaponSettings::Describe(Fields& fields) {
     fields("mgFireRateMultiplierOnEarlyLevelsVariant", mgFireRateMultiplierOnEarlyLevelsVariant);
     fields("mgOverheatMultiplierOnEarlyLevelsVariant", mgOverheatMultiplierOnEarlyLevelsVariant);
     fields("missileCooldownMultiplierOnEarlyLevelsVariant", missileCooldownMultiplierOnEarlyLevelsVariant);
-    fields("machineGuns", machineGuns, kRequired);
+    fields("machineGuns", machineGuns, kOnOffer);
     fields.Check(std::ranges::all_of(machineGuns, FiresAtFirstLevel), "machineGuns",
                  "holds a gun whose fire rate is upgradable but not above 1, so that it would start at 0 or less");
-    fields("missiles", missiles, kRequired);
+    fields("missiles", missiles, kOnOffer);
     fields("machineGunSpecial", machineGunSpecial);
     fields("missileSpecial", missileSpecial);
     fields("storeStatLimitsMG", storeStatLimitsMG);
     fields("storeStatLimitMissile", storeStatLimitMissile);
-    fields("crosshairs", crosshairs, kRequired);
+    fields("crosshairs", crosshairs, kOnOffer);
 }
 
 }  // namespace Settings

@@ -47,7 +47,7 @@ struct Crosshair {
 };
 
 // Everything that the player can shoot or aim with. The lists are in store order and never empty; an item's index is
-// its id in the save, and a new player owns item 0.
+// its id in the save, and a new player owns item 0. A weapon that cannot be loaded leaves an empty place.
 struct WeaponSettings {
     static constexpr std::string_view kPath = "DevSettings/WeaponSettings";
 

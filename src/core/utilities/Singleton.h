@@ -15,7 +15,9 @@ public:
     static T* Instance() {
         if (Engine::Facility<State>().applicationIsQuittint) return nullptr;
         if (!_instance) _instance = Engine::World::Find<T>();
-        if (!_instance) _instance = Engine::World::CreateObject(Engine::SimpleTypeName(typeid(T))).template Add<T>();
+        // Not in a scene, which may be under assembly and would hold the manager's creation step back.
+        if (!_instance)
+            _instance = Engine::World::PersistentRoot().AddChild(Engine::SimpleTypeName(typeid(T))).template Add<T>();
         return _instance.Get();
     }
 
@@ -24,7 +26,10 @@ public:
 protected:
     void OnCreate() override {
         if (!_instance) _instance = static_cast<T*>(this);
-        if (_instance.Get() != this) Owner().Destroy();
+        if (_instance.Get() != this) {
+            Owner().SetActive(false);  // or it would start, and answer events, until the end of the frame
+            Owner().Destroy();
+        }
         Owner().Persist();
     }
 

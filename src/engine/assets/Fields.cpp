@@ -35,66 +35,46 @@ bool Fields::Transfer(bool& value, const Rule&) { return Flag(value); }
 
 bool Fields::Transfer(int& value, const Rule& rule) {
     double number = value;
-    if (!NumberWithin(number, rule, std::numeric_limits<int>::max())) {
-        return false;
-    }
-    if (number != std::trunc(number)) {
-        return Refuse("must be a whole number");
-    }
+    if (!NumberWithin(number, rule, std::numeric_limits<int>::max())) return false;
+    if (number != std::trunc(number)) return Refuse("must be a whole number");
     value = static_cast<int>(number);
     return true;
 }
 
 bool Fields::Transfer(float& value, const Rule& rule) {
     double number = value;
-    if (!NumberWithin(number, rule, kFloatLimit)) {
-        return false;
-    }
+    if (!NumberWithin(number, rule, kFloatLimit)) return false;
     value = static_cast<float>(number);
     return true;
 }
 
 bool Fields::Transfer(std::string& value, const Rule& rule) {
     std::string text = value;
-    if (!Text(text)) {
-        return false;
-    }
-    if (text.empty() && rule.required) {
-        return Refuse("must not be empty");
-    }
-    if (!text.empty() && rule.exists && !rule.exists(text)) {
-        return RefuseName(text);
-    }
+    if (!Text(text)) return false;
+    if (text.empty() && rule.required) return Refuse("must not be empty");
+    if (!text.empty() && rule.exists && !rule.exists(text)) return RefuseName(text);
     value = std::move(text);
     return true;
 }
 
 bool Fields::Transfer(Vec2& value, const Rule& rule) {
     std::array numbers{value.x, value.y};
-    if (!Numbers(numbers, rule)) {
-        return false;
-    }
+    if (!Numbers(numbers, rule)) return false;
     value = {numbers[0], numbers[1]};
     return true;
 }
 
 bool Fields::Transfer(Vec3& value, const Rule& rule) {
     std::array numbers{value.x, value.y, value.z};
-    if (!Numbers(numbers, rule)) {
-        return false;
-    }
+    if (!Numbers(numbers, rule)) return false;
     value = {numbers[0], numbers[1], numbers[2]};
     return true;
 }
 
 bool Fields::Transfer(Color& value, const Rule&) {
     std::string text;
-    if (!Text(text)) {
-        return false;
-    }
-    if (text.size() == std::string_view("#RRGGBB").size()) {
-        text += "FF";
-    }
+    if (!Text(text)) return false;
+    if (text.size() == std::string_view("#RRGGBB").size()) text += "FF";
     std::uint32_t bits = 0;
     const char* end = text.data() + text.size();
     if (text.size() != std::string_view("#RRGGBBAA").size() || text[0] != '#' ||
@@ -116,10 +96,8 @@ bool Fields::RefuseName(std::string_view name) {
 }
 
 bool Fields::NumberWithin(double& value, const Rule& rule, double limit) {
-    if (!Number(value)) {
-        return false;
-    }
-    // Compared as floats too, so that a limit written as 0.1f admits a 0.1 in the file.
+    if (!Number(value)) return false;
+    // A float's rounding is forgiven, so that a limit written as 0.1f admits a 0.1 in the file.
     const auto same = [value](double bound) {
         return std::abs(value - bound) <= 1e-7 * std::min(std::abs(bound), 1e3);
     };
@@ -134,12 +112,8 @@ bool Fields::NumberWithin(double& value, const Rule& rule, double limit) {
 
 bool Fields::Numbers(std::span<float> values, const Rule& rule) {
     std::size_t count = values.size();
-    if (!List(count)) {
-        return false;
-    }
-    if (count != values.size()) {
-        return Refuse(fmt::format("must be a list of {} numbers", values.size()));
-    }
+    if (!List(count)) return false;
+    if (count != values.size()) return Refuse(fmt::format("must be a list of {} numbers", values.size()));
     bool sound = true;
     for (std::size_t index = 0; index < count; ++index) {
         EnterElement(index);

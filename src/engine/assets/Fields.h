@@ -23,6 +23,7 @@ struct Rule {
     double max = std::numeric_limits<double>::infinity();
     bool required = false;                            // present, sound and not empty, or the whole record is refused
     bool (*exists)(std::string_view name) = nullptr;  // for a text that names something, such as a scene
+    bool keepsPlaces = false;  // for a list whose indices are ids: a bad element becomes a blank one
 };
 
 inline constexpr Rule kRequired{.required = true};
@@ -63,7 +64,7 @@ Asset<T> LoadReferencedAsset(std::string_view path);
 // Assets.h), or a std::vector or std::optional of these.
 //
 // Reading never stops at a problem: it is noted with its place, a missing or bad field keeps its default, and a bad
-// element is left out of its list. So whatever has been read obeys its rules.
+// element is left out of its list, unless that keeps its places. So whatever has been read obeys its rules.
 class Fields {
 public:
     Fields(const Fields&) = delete;
@@ -114,31 +115,26 @@ public:
     template <class T>
     bool Transfer(std::vector<T>& list, const Rule& rule = {}) {
         std::size_t count = list.size();
-        if (!List(count)) {
-            return false;
-        }
-        std::vector<T> sound;
+        if (!List(count)) return false;
+        std::vector<T> elements;
+        bool anySound = false;
         for (std::size_t index = 0; index < count; ++index) {
             T element = Writing() ? list[index] : T{};
             EnterElement(index);
-            if (Transfer(element, rule)) {
-                sound.push_back(std::move(element));
-            }
+            const bool sound = Transfer(element, rule);
             Leave();
+            if (sound || rule.keepsPlaces) elements.push_back(std::move(element));
+            anySound = anySound || sound;
         }
-        if (rule.required && sound.empty()) {
-            return Refuse("needs at least one sound entry");
-        }
-        list = std::move(sound);
+        if (rule.required && !anySound) return Refuse("needs at least one sound entry");
+        list = std::move(elements);
         return true;
     }
 
     template <class T>
     bool Transfer(std::optional<T>& optional, const Rule& rule = {}) {
         T value = optional.value_or(T{});
-        if (!Transfer(value, rule)) {
-            return false;
-        }
+        if (!Transfer(value, rule)) return false;
         optional = std::move(value);
         return true;
     }
@@ -146,9 +142,7 @@ public:
     template <class T>
     bool Transfer(Asset<T>& asset, const Rule& = {}) {
         std::string path;
-        if (!Text(path)) {
-            return false;
-        }
+        if (!Text(path)) return false;
         asset = LoadReferencedAsset<T>(path);
         return asset || Refuse("names \"" + path + "\", which cannot be loaded");
     }
@@ -177,16 +171,12 @@ protected:
 private:
     template <class T>
     bool TransferRecord(T& record) {
-        if (!BeginRecord()) {
-            return false;
-        }
+        if (!BeginRecord()) return false;
         T result = record;
         const bool outerSound = std::exchange(_recordSound, true);
         result.Describe(*this);
         EndRecord();
-        if (!std::exchange(_recordSound, outerSound)) {
-            return false;
-        }
+        if (!std::exchange(_recordSound, outerSound)) return false;
         if constexpr (requires { result.OnValidate(); }) {
             result.OnValidate();
         }

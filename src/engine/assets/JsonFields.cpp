@@ -65,17 +65,13 @@ private:
 
     bool EnterField(std::string_view name) override {
         const auto field = Here().find(_places.back().listed.emplace_back(name));
-        if (field == Here().end()) {
-            return false;
-        }
+        if (field == Here().end()) return false;
         _places.push_back({&*field, "." + field.key()});
         return true;
     }
 
     bool List(std::size_t& count) override {
-        if (!Here().is_array()) {
-            return Refuse("must be a list, [ ... ]");
-        }
+        if (!Here().is_array()) return Refuse("must be a list, [ ... ]");
         count = Here().size();
         return count <= kMaxListLength || Refuse(fmt::format("has more than {} entries", kMaxListLength));
     }
@@ -104,24 +100,16 @@ private:
     }
 
     void Report(std::string_view name, std::string_view problem) override {
-        if (_problems.size() >= kMaxProblems) {
-            return;
-        }
+        if (_problems.size() >= kMaxProblems) return;
         std::string field;
-        for (const Place& place : _places) {
-            field += place.step;
-        }
-        if (!name.empty()) {
-            field += fmt::format(".{}", name);
-        }
+        for (const Place& place : _places) field += place.step;
+        if (!name.empty()) field += fmt::format(".{}", name);
         _problems.push_back({field.substr(field.starts_with('.') ? 1 : 0), std::string(problem)});
     }
 
     template <class T>
     bool Take(T& value, bool rightType, std::string_view problem) {
-        if (!rightType) {
-            return Refuse(problem);
-        }
+        if (!rightType) return Refuse(problem);
         value = Here().get<T>();
         return true;
     }
@@ -174,9 +162,7 @@ private:
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxFileBytes) {
-        return std::nullopt;
-    }
+    if (error || size > kMaxFileBytes) return std::nullopt;
     std::string text(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(text.data(), static_cast<std::streamsize>(size))) {
         return std::nullopt;

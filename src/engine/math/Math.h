@@ -81,7 +81,6 @@ Quat AngleAxis(float degrees, Vec3 axis);
 // The rotation that turns z towards `forward`; the identity for a zero vector.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat Slerp(Quat from, Quat to, float t);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 // Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);

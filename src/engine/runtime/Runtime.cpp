@@ -6,15 +6,15 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/Crowd.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
-#include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/tween/Tween.h"
 
 namespace Engine {
 namespace {
@@ -64,8 +64,6 @@ void Runtime::Frame(float step) {
     CameraBrain::StepMain();
 
     lifecycle.DestroyDoomed();
-
-    // SLOT audio, haptics
 }
 
 }  // namespace Engine

@@ -11,7 +11,8 @@
 
 namespace Engine {
 
-// Typed values under text keys, kept in "progress.json". A value is anything that can be a field (see Fields).
+// Typed values under text keys, kept in "progress.json". A value is a bool, a number, a text, an enumeration, or a
+// list or record of these (see Fields).
 //
 // Whenever the process dies, the folder holds either the old values or the new ones. A damaged file is set aside and
 // its backup used; a failed write is logged once, and tried again by every later save. Keys that this build does not

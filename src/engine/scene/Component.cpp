@@ -6,6 +6,7 @@
 namespace Engine {
 
 void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
     _enabled = enabled;
     Facility<Lifecycle>().Reconcile(*this);
 }

@@ -46,10 +46,7 @@ void Lifecycle::SpreadActivity(Object& object, Components& changed) {
     const bool active = object._activeSelf && !object._held && (!object._parent || object._parent->_activeInHierarchy);
     if (active == object._activeInHierarchy) return;
     object._activeInHierarchy = active;
-    for (const auto& component : object._components) {
-        if (!active) component->StopRoutines();
-        changed.push_back(component.get());
-    }
+    for (const auto& component : object._components) changed.push_back(component.get());
     for (Object* child : object._children) SpreadActivity(*child, changed);
 }
 
@@ -57,7 +54,12 @@ void Lifecycle::Reconcile(Object& object) {
     Components changed;
     SpreadActivity(object, changed);
     for (Component* component : changed) Create(*component);
-    for (Component* component : changed) Reconcile(*component);
+    for (Component* component : changed) {
+        // An earlier disable step may have activated the object again. This component then never notices, so it must
+        // keep its routines.
+        if (!component->_owner->_activeInHierarchy) component->StopRoutines();
+        Reconcile(*component);
+    }
 }
 
 void Lifecycle::Create(Component& component) {
@@ -98,8 +100,13 @@ void Lifecycle::End(Component& component) {
 void Lifecycle::End(Object& object) {
     object._held = true;
     Reconcile(object);
-    for (Component* component : object.GetAllInChildren<Component>(true)) {
-        if (component->_owner->IsWithin(object)) End(*component);
+    // A destroy step may move others out of the object, which spares them, or into it, which calls for another round.
+    for (bool endedAny = true; std::exchange(endedAny, false);) {
+        for (Component* component : object.GetAllInChildren<Component>(true)) {
+            if (component->_ended || !component->_owner->IsWithin(object)) continue;
+            End(*component);
+            endedAny = true;
+        }
     }
 }
 

@@ -21,11 +21,9 @@ Entity::Entity() : _serial(++lastSerial) {
     _handle.generation = slot.generation;
 }
 
-void Entity::Retire() {
-    if (_handle.index == 0) return;
+Entity::~Entity() {
     Detail::slots[_handle.index] = {nullptr, _handle.generation + 1};
     freeSlots.push_back(_handle.index);
-    _handle = {};
 }
 
 }  // namespace Engine

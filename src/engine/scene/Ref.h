@@ -40,10 +40,7 @@ public:
 
 protected:
     Entity();
-    ~Entity() { Retire(); }
-
-    // Empties every Ref to this entity.
-    void Retire();
+    ~Entity();  // empties every Ref to it
 
 private:
     template <class T>

@@ -38,7 +38,8 @@ void Template::Build(Object& root) const {
 }
 
 const Object& Template::Prototype() const {
-    if (!_recipe) return World::PrototypeRoot().AddChild("");
+    static const Template kBlank("", [](Object&) {});
+    if (!_recipe) return kBlank.Prototype();
     if (!_recipe->prototype) {
         _recipe->prototype = Instantiate(*this, &World::PrototypeRoot());
         Lifecycle::Validate(*_recipe->prototype);

@@ -38,24 +38,12 @@ void EndAllScenes() {
     while (!TheWorld().scenes.empty()) EndScene(*TheWorld().scenes.back());
 }
 
-template <class Visit>
-void VisitActive(const Object& parent, const Visit& visit) {
+Object* FindActiveBelow(const Object& parent, std::string_view name) {
     for (Object* child : parent.Children()) {
         if (!child->ActiveSelf()) continue;
-        visit(*child);
-        VisitActive(*child, visit);
+        if (Object* match = child->name == name ? child : FindActiveBelow(*child, name)) return match;
     }
-}
-
-template <class Test>
-std::vector<Object*> ActiveObjectsWhere(const Test& test) {
-    std::vector<Object*> matches;
-    for (const Object* root : World::Roots()) {
-        VisitActive(*root, [&](Object& object) {
-            if (test(object)) matches.push_back(&object);
-        });
-    }
-    return matches;
+    return nullptr;
 }
 
 }  // namespace
@@ -113,12 +101,10 @@ std::vector<Object*> World::Roots() {
 }
 
 Object* World::FindObject(std::string_view name) {
-    const auto matches = ActiveObjectsWhere([&](const Object& object) { return object.name == name; });
-    return matches.empty() ? nullptr : matches.front();
-}
-
-std::vector<Object*> World::FindAllWithTag(std::string_view tag) {
-    return ActiveObjectsWhere([&](const Object& object) { return object.HasTag(tag); });
+    for (const Object* root : Roots()) {
+        if (Object* match = FindActiveBelow(*root, name)) return match;
+    }
+    return nullptr;
 }
 
 void World::DrawGizmos(const Object* selected) {

@@ -66,7 +66,6 @@ public:
 
     // Searches walk every active object: not for use in each frame.
     static Object* FindObject(std::string_view name);
-    static std::vector<Object*> FindAllWithTag(std::string_view tag);
 
     template <class T>
     static T* Find() {

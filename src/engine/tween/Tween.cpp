@@ -14,7 +14,7 @@ struct Detail::TweenState {
     static constexpr double kRoundingSlack = 1e-5;
 
     Ref<Entity> target;
-    Ref<Entity> owner;
+    std::vector<Ref<Entity>> owners;  // other than the target
     TweenTiming timing;
     std::function<Tweens::Motion(bool)> begin;  // empty for a sequence
     std::vector<Step> steps;                    // empty for anything else
@@ -35,7 +35,7 @@ struct Detail::TweenState {
     bool ended = false;
     bool inSequence = false;
 
-    bool IsActive() const { return !ended && target && owner; }
+    bool IsActive() const { return !ended && target && std::ranges::none_of(owners, std::logical_not{}); }
     double PlayTime() const { return static_cast<double>(timing.duration) * std::max(loops, 1); }
 
     float ProgressAt(double time, bool finished) const {
@@ -80,7 +80,7 @@ struct RunningTweens {
 
 std::shared_ptr<TweenState> StartTween(Entity& target, TweenTiming timing) {
     auto tween = std::make_shared<TweenState>();
-    tween->target = tween->owner = target;
+    tween->target = target;
     tween->timing = {std::max(0.0f, timing.duration), std::max(0.0f, timing.delay), timing.ease};
     return Facility<RunningTweens>().all.emplace_back(std::move(tween));
 }
@@ -135,7 +135,9 @@ Tween Tween::Id(std::string id) const {
 }
 
 Tween Tween::OwnedBy(Entity& owner) const {
-    return With([&](TweenState& tween) { tween.owner = owner; });
+    return With([&](TweenState& tween) {
+        if (tween.target != &owner) tween.owners.emplace_back(owner);
+    });
 }
 
 Tween Tween::OnStart(Callback call) const {
@@ -210,7 +212,9 @@ void Tweens::Resume(const Entity& target) {
 }
 
 void Tweens::Kill(std::string_view id) {
-    ForEachRunning([&](TweenState& tween) { tween.ended = tween.id == id; });
+    ForEachRunning([&](TweenState& tween) {
+        if (!id.empty() && tween.id == id) tween.ended = true;
+    });
 }
 
 int Tweens::LiveCount() {

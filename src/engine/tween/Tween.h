@@ -17,7 +17,7 @@
 //     Tweens::To(group, group.alpha, 0.0f, {0.2f, Ease::Linear});
 //
 // It runs on game time unless told otherwise, and then does nothing at all while the time scale is 0. It reads its
-// start value when its delay is over. It outlives deactivation, and ends silently with its target or its owner.
+// start value when its delay is over. It outlives deactivation, and ends silently with its target or an owner.
 namespace Engine {
 
 namespace Detail {

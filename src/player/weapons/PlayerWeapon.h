@@ -20,7 +20,7 @@ public:
     const Engine::Asset<Settings::WeaponStats>& StatsAsset() const { return _stats; }  // for whoever keeps them
     const std::string& Name() const { return _stats->tag; }
     const Engine::Sprite& Icon() const { return _stats->icon; }
-    int ID() const { return _id; }  // its place in its list
+    int ID() const { return _id; }  // its place in the settings' list
     int Cost() const { return _stats->cost; }
     Enums::PlayerWeaponState CurrentState() const { return _currentState; }
     Enums::PlayerWeaponType WeaponType() const { return _type; }

@@ -12,8 +12,9 @@ public:
     }
 
     std::shared_ptr<const ReviewOperation> LaunchFlow(ReviewInfo info) override {
-        if (_flow.launchFails || info.ticket == 0)
+        if (_flow.launchFails || info.ticket == 0) {
             return Begin(_flow._awaitingFrame, {.error = ReviewError::LaunchFailed});
+        }
         return Begin(_flow._awaitingPlayer, {});
     }
 

@@ -28,16 +28,15 @@ Color AdsSettings::GetMidLevelTriggerColor() const {
 }
 
 void AdsSettings::Describe(Fields& fields) {
-    constexpr Rule kCooldown{.min = 1};  // with none, one idle ad would follow the other without end
     fields("editorOverride", editorOverride);
     fields("bannerLevelStart", bannerLevelStart);
     fields("crossPromoLevelStart", crossPromoLevelStart);
-    fields("interstitialCooldown", interstitialCooldown, kCooldown);
+    fields("interstitialCooldown", interstitialCooldown, {.min = 1});  // at 0, idle ads would never stop
     fields("interstitialLevelStart", interstitialLevelStart);
     fields("midLevelTrigger", midLevelTrigger);
-    fields("midInterstitialCooldown", midInterstitialCooldown, kCooldown);
+    fields("midInterstitialCooldown", midInterstitialCooldown, kNotNegative);
     fields("midInterstitialCooldownFirstGroupEliminationAndEndOfWave",
-           midInterstitialCooldownFirstGroupEliminationAndEndOfWave, kCooldown);
+           midInterstitialCooldownFirstGroupEliminationAndEndOfWave, kNotNegative);
     fields("midInterstitialLevelStart", midInterstitialLevelStart);
 }
 

@@ -79,8 +79,9 @@ void RewardedAdsButton::DebugCheckAvailability() {
 void RewardedAdsButton::EditorCallback() {
     const RewardedAdsEditorSimulation simulation = Simulation();
     onStarted.Raise();
-    if (simulation == RewardedAdsEditorSimulation::AlwaysSucceed)
+    if (simulation == RewardedAdsEditorSimulation::AlwaysSucceed) {
         After(kSimulatedVideo, &RewardedAdsButton::AdCompleted);
+    }
     if (simulation == RewardedAdsEditorSimulation::AlwaysFail) After(kSimulatedVideo, &RewardedAdsButton::AdFailed);
     CustomLogger::Log(*this, Format("Placement {0}, {1}", EnumName(placement), EnumName(simulation)));
 }

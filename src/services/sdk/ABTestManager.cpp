@@ -2,9 +2,9 @@
 
 #include "core/events/LevelEvents.h"
 #include "core/events/ProgressionEvents.h"
-#include "core/settings/LevelSettings.h"
+#include "core/managers/SettingsManager.h"
 #include "core/utilities/CustomLogger.h"
-#include "engine/assets/Assets.h"
+#include "engine/assets/EnumNames.h"
 #include "engine/base/Application.h"
 #include "providers/Providers.h"
 #include "services/sdk/ABTestEvents.h"
@@ -21,9 +21,7 @@ void ABTestManager::OnCreate() {
 }
 
 void ABTestManager::OnEnable() {
-    if (const auto levels = LoadAsset<Settings::LevelSettings>(Settings::LevelSettings::kPath)) {
-        _default = levels->gameDifficultyVariant;
-    }
+    if (const auto& levels = SettingsManager::LevelSettings()) _default = levels->gameDifficultyVariant;
     Listen(Events::OrvaneSDKEvents::onReady, &ABTestManager::OnHalcyraReadyEvent);
     Listen(Events::ProgressionEvents::onSceneLoaded, &ABTestManager::LoadConfig);
     Listen(ABTestEvents::OnDebugChangeVariant, &ABTestManager::DebugChangeVariant);

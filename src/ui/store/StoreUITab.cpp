@@ -78,12 +78,14 @@ void StoreUITab::InitializeWeaponsTab() {
 
 void StoreUITab::InitializeTroopsTab() {
     if (!troopStoreSettings) return;
-    int index = 0;
+    const auto& troops = troopStoreSettings->exclusiveTroops;
     int regularCount = 0;
-    for (const Settings::TroopStoreExclusive& troop : troopStoreSettings->exclusiveTroops) {
+    for (int index = 0; index < std::ssize(troops); ++index) {
+        const Settings::TroopStoreExclusive& troop = troops[index];
+        if (!troop.prefab) continue;
         const bool regular = troop.slotSize == Settings::TroopStoreExclusive::Size::Regular;
         const auto* soldier = troop.prefab.Prototype().Get<Soldiers::BlueSoldier>();
-        AddCard(GetPrefab(regular)).Get<StoreUITroop>()->Setup(troop, soldier ? soldier->stats : nullptr, index++);
+        AddCard(GetPrefab(regular)).Get<StoreUITroop>()->Setup(troop, soldier ? soldier->stats : nullptr, index);
         if (regular) ++regularCount;
     }
     ExpandScrollView(regularCount);

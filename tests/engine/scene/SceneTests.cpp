@@ -145,5 +145,61 @@ TEST_F(SceneTest, APoolReusesItemsAndNeverHandsOneOutTwice) {
     EXPECT_NE(&pool.Take(), first.Get());
 }
 
+// Does what the test says in the steps of its life.
+class Meddler : public Component {
+public:
+    Callback onCreate = [] {};
+    Callback onDisable = [] {};
+    Callback onDestroy = [] {};
+
+    static Routine WaitForEver() {
+        while (true) co_await NextFrame();
+    }
+
+private:
+    void OnCreate() override { onCreate(); }
+    void OnDisable() override { onDisable(); }
+    void OnDestroy() override { onDestroy(); }
+};
+
+TEST_F(SceneTest, EnablingWhatIsEnabledDoesNotBringItsEnableStepForward) {
+    Assemble("a", [](Object& root) {
+        root.Add<Diarist>();
+        root.Add<Meddler>().onCreate = [&root] { root.Get<Diarist>()->SetEnabled(true); };
+        root.AddChild("b").Add<Diarist>();
+    });
+    EXPECT_THAT(log, ElementsAre("a create", "b create", "a enable", "b enable"));
+}
+
+TEST_F(SceneTest, ADeactivationThatIsUndoneHalfWayLeavesTheRestRunning) {
+    Object& object = World::CreateObject("a");
+    object.Add<Meddler>().onDisable = [&object] { object.SetActive(true); };
+    const RoutineHandle routine = object.Add<Diarist>().Run(Meddler::WaitForEver());
+    TakeLog();
+
+    object.SetActive(false);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_TRUE(routine.IsActive());
+}
+
+TEST_F(SceneTest, ADestroyStepMayMoveObjectsIntoAndOutOfWhatIsEnding) {
+    Object& doomed = World::CreateObject("doomed");
+    const Ref<Object> saved = doomed.AddChild("saved").Add<Diarist>().Owner();
+    const Ref<Object> dragged = World::CreateObject("dragged").Add<Diarist>().Owner();
+    doomed.Add<Meddler>().onDestroy = [&] {
+        saved->SetParent(nullptr);
+        dragged->SetParent(&doomed);
+    };
+    Frames();
+    doomed.Destroy();
+    TakeLog();
+
+    Frames();
+    EXPECT_THAT(log, ElementsAre("saved update", "dragged update", "saved disable", "saved enable", "dragged disable",
+                                 "dragged destroy"));
+    EXPECT_TRUE(saved);
+    EXPECT_FALSE(dragged);
+}
+
 }  // namespace
 }  // namespace Engine

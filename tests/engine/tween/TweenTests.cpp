@@ -81,7 +81,7 @@ TEST_F(TweenTest, OutlivesDeactivationButNotItsTargetOrOwner) {
     Object& target = World::CreateObject("Target");
     auto& owner = World::CreateObject("Owner").Add<TweenAnimation>();
     Tweens::Move(target, kOne, 1).OnUpdate([&] { target.Destroy(); }).OnComplete([] { FAIL(); });
-    Tweens::Scale(object, kZero, 1).OnComplete(owner, [] { FAIL(); });
+    Tweens::Scale(object, kZero, 1).OnComplete(owner, [] { FAIL(); }).OwnedBy(object);
     Tweens::Move(object, kUp, 1);
     owner.Owner().Destroy();
     object.SetActive(false);

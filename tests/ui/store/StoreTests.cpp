@@ -1,8 +1,8 @@
 #include "battle/units/BlueSoldier.h"
 #include "core/events/LevelEvents.h"
 #include "core/managers/PlayerWeaponsManager.h"
-#include "engine/assets/Assets.h"
 #include "core/settings/TroopStoreSettings.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/ScreenReader.h"
 #include "support/BeforeLevelTest.h"
 #include "ui/hud/CrosshairUI.h"
@@ -24,7 +24,9 @@ protected:
     }
 
     static int AlliesLike(const Template& troop) {
-        return static_cast<int>(std::ranges::count(World::FindAll<Soldiers::BlueSoldier>(), troop.Prototype().Get<Soldiers::BlueSoldier>()->stats, &Soldiers::BlueSoldier::stats));
+        return static_cast<int>(std::ranges::count(World::FindAll<Soldiers::BlueSoldier>(),
+                                                   troop.Prototype().Get<Soldiers::BlueSoldier>()->stats,
+                                                   &Soldiers::BlueSoldier::stats));
     }
 
     static const Sprite& BattleCrosshair() { return World::Find<UI::CrosshairUI>()->crosshair->sprite; }
@@ -40,8 +42,11 @@ protected:
 
 TEST_F(StoreTest, WhatIsBoughtIsPaidForAndStillThereAfterARestart) {
     Arrive(20'000);
-    const int prices = Catalogue().machineGuns[1]->cost + Catalogue().missiles[2]->cost + Catalogue().crosshairs[2].cost + Troops()[0].cost;
-    for (const char* control : {"Store", "Buy MachineGun 1", "Tab Button Missiles", "Buy Missile 2", "Tab Button Troops", "Buy Troop 0", "Tab Button Crosshairs", "Buy Crosshair 2", "CloseStore"}) {
+    const int prices = Catalogue().machineGuns[1]->cost + Catalogue().missiles[2]->cost +
+                       Catalogue().crosshairs[2].cost + Troops()[0].cost;
+    for (const char* control :
+         {"Store", "Buy MachineGun 1", "Tab Button Missiles", "Buy Missile 2", "Tab Button Troops", "Buy Troop 0",
+          "Tab Button Crosshairs", "Buy Crosshair 2", "CloseStore"}) {
         ASSERT_NO_FATAL_FAILURE(Press(control));
     }
 
@@ -53,7 +58,9 @@ TEST_F(StoreTest, WhatIsBoughtIsPaidForAndStillThereAfterARestart) {
         EXPECT_EQ(BattleCrosshair(), Catalogue().crosshairs[2].sprite);
         EXPECT_EQ(AlliesLike(Troops()[0].prefab), 1);
         EXPECT_EQ(PlayerWeaponsManager::Instance()->CurrentMissile()->ID(), 2);
-        EXPECT_EQ(std::ranges::count_if(World::FindAll<StoreUITroopPhoto>(), [](auto* photo) { return photo->Owner().template Get<Image>()->Enabled(); }), 1);
+        EXPECT_EQ(std::ranges::count_if(World::FindAll<StoreUITroopPhoto>(),
+                                        [](auto* photo) { return photo->Owner().template Get<Image>()->Enabled(); }),
+                  1);
     }
 
     Press("Start");
@@ -64,7 +71,8 @@ TEST_F(StoreTest, WhatIsBoughtIsPaidForAndStillThereAfterARestart) {
 
 TEST_F(StoreTest, WhatIsOwnedIsEquippedAgainForNothing) {
     Arrive(5000);
-    for (const char* control : {"Store", "Buy MachineGun 1", "Tab Button Crosshairs", "Buy Crosshair 1"}) Press(control);
+    for (const char* control : {"Store", "Buy MachineGun 1", "Tab Button Crosshairs", "Buy Crosshair 1"})
+        Press(control);
     const int gold = Gold();
 
     Press("Equip Crosshair 0");
@@ -83,7 +91,9 @@ TEST_F(StoreTest, WhatIsOwnedIsEquippedAgainForNothing) {
 TEST_F(StoreTest, APurchaseWithoutEnoughGoldChangesNothing) {
     Arrive(5);
     Press("Store");
-    const std::pair<const char*, const char*> purchases[] = {{"Tab Button Troops", "Buy Troop 0"}, {"Tab Button Crosshairs", "Buy Crosshair 1"}, {"Tab Button MachineGuns", "Buy MachineGun 1"}};
+    const std::pair<const char*, const char*> purchases[] = {{"Tab Button Troops", "Buy Troop 0"},
+                                                             {"Tab Button Crosshairs", "Buy Crosshair 1"},
+                                                             {"Tab Button MachineGuns", "Buy MachineGun 1"}};
     for (const auto& [tab, buy] : purchases) {
         Press(tab);
         EXPECT_FALSE(game.CanReach(tab));
@@ -98,7 +108,10 @@ TEST_F(StoreTest, APurchaseWithoutEnoughGoldChangesNothing) {
 TEST_F(StoreTest, TheLastCardOfEveryTabCanBeScrolledToAndADragBuysNothing) {
     Arrive(50'000);
     Press("Store");
-    const std::pair<const char*, std::size_t> tabs[] = {{"Missile", Catalogue().missiles.size()}, {"Troop", Troops().size()}, {"Crosshair", Catalogue().crosshairs.size()}, {"MachineGun", Catalogue().machineGuns.size()}};
+    const std::pair<const char*, std::size_t> tabs[] = {{"Missile", Catalogue().missiles.size()},
+                                                        {"Troop", Troops().size()},
+                                                        {"Crosshair", Catalogue().crosshairs.size()},
+                                                        {"MachineGun", Catalogue().machineGuns.size()}};
     for (const auto& [kind, count] : tabs) {
         Press(Format("Tab Button {0}s", kind));
         Swipe(FindReachableControl(Format("Buy {0} 2", kind)).value());
@@ -106,6 +119,17 @@ TEST_F(StoreTest, TheLastCardOfEveryTabCanBeScrolledToAndADragBuysNothing) {
         EXPECT_TRUE(game.CanReach(Format("Buy {0} {1}", kind, count - 1))) << kind;
     }
     EXPECT_EQ(Gold(), 50'000);
+}
+
+TEST_F(StoreTest, ATroopThatCannotBeLoadedHasNoCardAndLeavesTheOthersTheirIds) {
+    Assets().Provide("DevSettings/TroopStoreSettings", R"({"exclusiveTroops": [
+        {"name": "A", "prefab": "Ghost"}, {"name": "B", "prefab": "BlueDragon"}]})");
+    Arrive(100);
+    EXPECT_EQ(World::FindAll<StoreUITroop>(true).size(), 1u);
+    Press("Store");
+    Press("Tab Button Troops");
+    Press("Buy Troop 0");
+    EXPECT_TRUE(Saves().Load("TroopStore1", false));
 }
 
 TEST_F(StoreTest, AShortListStillGrowsWhenItsCardsDoNotFit) {
@@ -124,10 +148,12 @@ TEST_F(StoreTest, ASecondBuildOfTheLoadoutReplacesTheCards) {
     Arrive(5000);
     PlayerWeaponsManager::Instance()->Init();
     game.Wait(0.2f);
-    EXPECT_EQ(World::FindAll<StoreUIWeapons>(true).size(), Catalogue().machineGuns.size() + Catalogue().missiles.size());
+    EXPECT_EQ(World::FindAll<StoreUIWeapons>(true).size(),
+              Catalogue().machineGuns.size() + Catalogue().missiles.size());
     Press("Store");
     Press("Buy MachineGun 1");
-    EXPECT_EQ(PlayerWeaponsManager::Instance()->CurrentMachineGun(), PlayerWeaponsManager::Instance()->MachineGunItems()[1]);
+    EXPECT_EQ(PlayerWeaponsManager::Instance()->CurrentMachineGun(),
+              PlayerWeaponsManager::Instance()->MachineGunItems()[1]);
 }
 
 TEST_F(StoreTest, TheShowcaseFollowsAnUpgrade) {
@@ -146,7 +172,8 @@ TEST_F(StoreTest, TheStoreCoversTheStartAndIsGoneOnceTheLevelRuns) {
     Press("Resume");
     Press("Store");
     game.Wait(2);
-    for (const char* hidden : {"Start", "Pause", "UpgradeTroops", "BoostTroops"}) EXPECT_FALSE(game.CanReach(hidden)) << hidden;
+    for (const char* hidden : {"Start", "Pause", "UpgradeTroops", "BoostTroops"})
+        EXPECT_FALSE(game.CanReach(hidden)) << hidden;
 
     Events::LevelEvents::LevelStarted();  // as a second finger can, while the store fades in
     Press("Pause");

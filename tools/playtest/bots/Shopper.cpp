@@ -30,10 +30,10 @@ constexpr int kUpgradesPerWeaponPrice = 6;  // an upgrade is cheap while this ma
 const Player::Weapons::PlayerWeapon* NextWeapon(PlayerWeaponType type) {
     auto& loadout = *PlayerWeaponsManager::Instance();
     const auto& weapons = type == PlayerWeaponType::MachineGun ? loadout.MachineGunItems() : loadout.Missiles();
-    const std::size_t next = loadout.Current(type) ? loadout.Current(type)->ID() + 1 : weapons.size();
-    const bool forSale =
-        next < weapons.size() && weapons[next]->CurrentState() == Enums::PlayerWeaponState::CanBePurchased;
-    return forSale ? weapons[next].get() : nullptr;
+    const auto current = std::ranges::find(weapons, loadout.Current(type));
+    if (weapons.end() - current < 2) return nullptr;
+    const auto& next = *std::next(current);
+    return next->CurrentState() == Enums::PlayerWeaponState::CanBePurchased ? next.get() : nullptr;
 }
 
 // Drags the list until a touch at the object's centre would reach a control within it.
