@@ -16,8 +16,8 @@ using Lanes = LaneTest;
 TEST_F(Lanes, BatchesAreReleasedInOrderOnTheGameClock) {
     std::vector<float> times;
     std::vector<std::size_t> groups;
-    Hear(UIEvents::onSpawnIndicator, [&](const Units& group) { groups.push_back(group.size()); });
     BeginWaves(R"(["wait 1, 2 RedTutorial, wait 2, 0 Zombie, wait 1, RedTutorial x2"])");
+    Hear(UIEvents::onSpawnIndicator, [&](const Units& group) { groups.push_back(group.size()); });
     const double start = Time::Now();
     Hear(BattleEvents::onSoldierSpawnEvent, [&] { times.push_back(static_cast<float>(Time::Now() - start)); });
     game.Wait(1.2f);
@@ -42,10 +42,10 @@ TEST_F(Lanes, AUnitHitInTheFrameOfItsReleaseIsNotKilledForWantOfHitPoints) {
 TEST_F(Lanes, SpecialEnemiesJoinEachInfantryBatchOfTheLanesThatAllowThem) {
     ReachLevel(kLevelWithSpecials);
     std::vector<std::size_t> groups;
-    Hear(UIEvents::onSpawnIndicator, [&](const Units& group) { groups.push_back(group.size()); });
     Begin(std::string(kReserves) + R"(, "lanes": [
         {"path": [[-20, 50], [-20, 10]], "waves": ["RedRegular, 0 RedRegular, Drone, 2 RedRegular"]},
         {"path": [[20, 50], [20, 10]], "specials": false, "waves": ["wait 8, 3 RedRegular"]}])");
+    Hear(UIEvents::onSpawnIndicator, [&](const Units& group) { groups.push_back(group.size()); });
     game.Wait(9);
     EXPECT_THAT(groups, ElementsAre(5, 1, 6, 3));
     EXPECT_TRUE(game.Logged("Special Red Count: 3"));
