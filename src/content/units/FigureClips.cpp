@@ -45,7 +45,7 @@ Keys HalfACycleLater(Keys keys) {
 }
 
 // Goes from one pose to the other and back, `times` in the clip.
-Keys Swinging(AnimationClip::Key from, AnimationClip::Key to, int times = 1) {
+Keys Swinging(const AnimationClip::Key& from, const AnimationClip::Key& to, int times = 1) {
     Keys keys;
     for (int i = 0; i < 2 * times; ++i) {
         keys.push_back(i % 2 == 0 ? from : to);

@@ -19,7 +19,7 @@ constexpr int kEndOfChain = -1;
 
 glm::ivec2 GridCell(Vec2 position) { return glm::floor(position / kGridCell); }
 
-int GridIndex(glm::ivec2 cell) { return (cell.x & (kGridSide - 1)) * kGridSide + (cell.y & (kGridSide - 1)); }
+int GridIndex(const glm::ivec2& cell) { return (cell.x & (kGridSide - 1)) * kGridSide + (cell.y & (kGridSide - 1)); }
 
 bool WithinReach(Vec2 a, Vec2 b, float reach) { return glm::dot(a - b, a - b) < reach * reach; }
 

@@ -139,7 +139,7 @@ NavMesh::Spot NavMesh::Nearest(Vec2 point) const {
     return {point, 0};
 }
 
-void NavMesh::FindPath(Spot from, Spot goal, std::vector<Vec2>& corners) const {
+void NavMesh::FindPath(const Spot& from, const Spot& goal, std::vector<Vec2>& corners) const {
     if (!from.polygon || !goal.polygon || InSight(from, goal.point)) {
         corners.push_back(goal.point);
         return;
@@ -158,14 +158,14 @@ void NavMesh::FindPath(Spot from, Spot goal, std::vector<Vec2>& corners) const {
     for (int i = 1; i < count; ++i) corners.emplace_back(points[3 * i], points[3 * i + 2]);
 }
 
-bool NavMesh::InSight(Spot from, Vec2 to) const {
+bool NavMesh::InSight(const Spot& from, Vec2 to) const {
     dtRaycastHit hit{};
     const dtStatus status =
         _query->raycast(from.polygon, MeshPoint(from.point).data(), MeshPoint(to).data(), &kEveryPolygon, 0, &hit);
     return dtStatusSucceed(status) && hit.t > 0.999f;  // a corner lies exactly on an edge
 }
 
-NavMesh::Spot NavMesh::Slide(Spot from, Vec2 to) const {
+NavMesh::Spot NavMesh::Slide(const Spot& from, Vec2 to) const {
     std::array<dtPolyRef, 16> visited;
     int count = 0;
     MeshPoint reached;

@@ -26,10 +26,10 @@ public:
 
     Spot Nearest(Vec2 point) const;
     // Appends the corners of the way, the last being as near to the goal as can be reached.
-    void FindPath(Spot from, Spot goal, std::vector<Vec2>& corners) const;
-    bool InSight(Spot from, Vec2 to) const;
+    void FindPath(const Spot& from, const Spot& goal, std::vector<Vec2>& corners) const;
+    bool InSight(const Spot& from, Vec2 to) const;
     // A short move that slides along the mesh's edges.
-    Spot Slide(Spot from, Vec2 to) const;
+    Spot Slide(const Spot& from, Vec2 to) const;
 
 private:
     struct Release {

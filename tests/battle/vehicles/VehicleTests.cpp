@@ -9,6 +9,7 @@
 #include "core/settings/SoldierStats.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "player/projectiles/Projectiles.h"
 #include "support/LaneTest.h"
 
@@ -168,6 +169,16 @@ TEST_F(Vehicles, AParkedTankKeepsItsHeadingWhenItsTargetDies) {
     ASSERT_FALSE(targets.empty());
     Kill(*targets.front());
     EXPECT_LT(Angle(tank.Owner().Forward(), -kForward), 20);
+}
+
+TEST_F(Vehicles, TheGroundUnderAWreckStaysBurntUntilTheNextWave) {
+    Unit& tank = Release("Tank");
+    const Renderer& mark = *tank.Owner().FindChild("Scorch")->Get<Renderer>();
+    EXPECT_FALSE(mark.Enabled());
+    Kill(tank);
+    EXPECT_TRUE(mark.Enabled());
+    BattleEvents::OnStartWave();
+    EXPECT_FALSE(mark.Enabled());
 }
 
 TEST_F(Vehicles, OnlyThePlainKindFallsWithoutABlast) {
