@@ -21,7 +21,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kTurnRate = 8;  // share of the remaining turn made in a second of game time
+constexpr float kTurnRate = 8;         // share of the remaining turn made in a second of game time
+constexpr float kOnTarget = 0.99999f;  // the cosine of half the remaining turn: half a degree
 
 bool IsAlive(const SoldierBase& unit) { return !unit.IsDead(); }
 bool IsIntact(const Props::Barricade& barricade) { return !barricade.IsDestroyed(); }
@@ -60,8 +61,10 @@ void SoldierShoot::OnStart() {
 void SoldierShoot::OnUpdate() {
     const Object* target = _canShoot ? Target() : nullptr;
     if (target) FaceEnemy(*target);
-    _isShooting = target != nullptr;
-    _soldierBase->SoldierEvents().Shoot(_isShooting);
+    if (_isShooting != (target != nullptr)) {
+        _isShooting = !_isShooting;
+        _soldierBase->SoldierEvents().Shoot(_isShooting);
+    }
     if (!_isShooting) return;
 
     if (_timer > 0) _timer -= Time::Delta();
@@ -122,7 +125,11 @@ void SoldierShoot::FaceEnemy(const Object& target) {
     const Vec3 direction = target.Position() - Owner().Position();
     const float angle = Angle(direction, kForward);
     _rot.y = (direction.x >= 0 ? angle : 360 - angle) + faceEnemyAngleOffset;
-    rotatingPart->SetRotation(Slerp(rotatingPart->Rotation(), Euler(_rot), Time::Delta() * kTurnRate));
+
+    // A gunner who is on target holds still, which spares everything that hangs from him a new pose.
+    const Quat from = rotatingPart->Rotation();
+    const Quat to = Euler(_rot);
+    if (std::abs(glm::dot(from, to)) < kOnTarget) rotatingPart->SetRotation(Slerp(from, to, Time::Delta() * kTurnRate));
 }
 
 void SoldierShoot::SpawnBullet() {

@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace Soldiers {
@@ -32,6 +33,7 @@ void SoldierHealthBar::Initialize(const Settings::SoldierStats& stats) {
 
 void SoldierHealthBar::ShowBar(bool enable) {
     _isVisible = enable;
+    if (auto* canvas = Owner().Get<Canvas>()) canvas->SetEnabled(enable);
     bg->Owner().SetActive(enable);
     if (level) level->SetActive(enable && enableLevel);
 }

@@ -35,7 +35,7 @@ public:
     Engine::Event<SoldierBase&> onEnemyExitRange;
     Engine::Event<Props::Barricade&> onBarricadeEnterRange;
     Engine::Event<Props::Barricade&> onBarricadeExitRange;
-    Engine::Event<bool> onShoot;                 // whether it is engaging a target
+    Engine::Event<bool> onShoot;                 // it has begun or ceased to engage a target
     Engine::Event<int, std::string_view> onHit;  // damage, and the tag of the attacker's side
     Engine::Event<> onDie;
     Engine::Event<> onRevive;

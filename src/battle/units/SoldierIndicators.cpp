@@ -12,6 +12,7 @@ namespace Soldiers {
 using namespace Engine;
 
 void FriendlyFireIndicator::OnCreate() {
+    _canvas = Owner().Get<Canvas>();
     _canvasGroup = Owner().Get<CanvasGroup>();
     _soldier = Owner().GetInParent<SoldierBase>();
 }
@@ -22,6 +23,7 @@ void FriendlyFireIndicator::OnStart() { _canvasGroup->alpha = 0; }
 
 void FriendlyFireIndicator::Show(SoldierBase& soldier) {
     if (_soldier.Get() != &soldier) return;
+    if (_canvas) _canvas->SetEnabled(true);
     _canvasGroup->alpha = 1;
     Hide();
 }

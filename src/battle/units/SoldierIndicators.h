@@ -25,6 +25,7 @@ private:
     void Show(SoldierBase& soldier);
     void Hide();
 
+    Engine::Ref<Engine::Canvas> _canvas;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Ref<SoldierBase> _soldier;
 };

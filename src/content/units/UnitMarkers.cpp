@@ -18,6 +18,7 @@ constexpr float kCanvasUnitsPerMetre = 100;
 constexpr float kBarThickness = 24;  // canvas units, like the other lengths below
 constexpr float kBarRim = 4;
 
+// It is off, and so costs nothing, until its component has something to show.
 Object& AddSignCanvas(Object& owner, std::string name, float height) {
     Object& sign = owner.AddChild(std::move(name));
     RectOf(sign);
@@ -26,6 +27,7 @@ Object& AddSignCanvas(Object& owner, std::string name, float height) {
     auto& canvas = sign.Add<Canvas>();
     canvas.space = CanvasSpace::World;
     canvas.facesCamera = true;
+    canvas.SetEnabled(false);
     return sign;
 }
 
@@ -70,6 +72,7 @@ Soldiers::SoldierHealthBar& AddHealthBar(Object& owner, const HealthBarLook& loo
     bar.fillTween = {0.15f};
     bar.disableTween = {0.2f, 0.15f, Ease::InBack};
     if (look.showsLevel) {
+        sign.Get<Canvas>()->SetEnabled(true);
         bar.enableLevel = true;
         bar.level = AddSignText(sign, "", 62, kWhite, 48).Owner();
     }
@@ -87,7 +90,6 @@ void AddFriendlyFireMarker(Object& ally, float height) {
 void AddNewMemberMarker(Object& ally, float height) {
     Object& sign = AddSignCanvas(ally, "NewMember", height);
     AddSignText(sign, "<bounce>NEW!</bounce>", 95, Palette::kHazard, 30);
-    sign.Get<Canvas>()->SetEnabled(false);
     sign.Add<Soldiers::NewMemberIndicator>();
 }
 

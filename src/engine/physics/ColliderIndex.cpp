@@ -115,7 +115,6 @@ const ColliderIndex::Items& ColliderIndex::Collect(LayerMask layers, Search sear
     for (std::uint32_t bits = (layers & _trees->used).Bits(); bits != 0; bits &= bits - 1) {
         search(_trees->byLayer[std::countr_zero(bits)], collector);
     }
-    std::ranges::sort(_found, {}, &Item::id);
     return _found;
 }
 

@@ -24,7 +24,7 @@ public:
         btDbvtNode* leaf = nullptr;
     };
 
-    // By rising id, and good until the next search or change.
+    // Good until the next search or change.
     using Items = std::vector<const Item*>;
 
     ColliderIndex();
@@ -40,10 +40,10 @@ public:
     int Count() const { return _count; }
     Collider* Find(std::uint32_t id) const;  // none once it has been switched off
 
-    // Candidates: all that the box or ray touches, and a few more.
+    // Candidates: all that the box or ray touches, and a few more, in no useful order.
     const Items& Near(const Bounds& bounds, LayerMask layers);
     const Items& Along(const Ray& ray, float maxDistance, LayerMask layers);
-    const Items& All();
+    const Items& All();  // by rising id
 
 private:
     struct Trees;

@@ -26,6 +26,10 @@ constexpr float kLinearDamping = 0.05f;
 constexpr float kAngularDamping = 0.4f;
 constexpr float kRestlessDamping = 0.999f;
 
+// Joints cost far more than anything else here. Beyond this many bodies awake, some sixteen ragdolls, a new ragdoll
+// falls in one piece, which in such a crowd nobody sees.
+constexpr int kCrowdOfBodies = 96;
+
 std::unique_ptr<btCollisionShape> MakeBulletShape(const Volume& volume) {
     if (volume.radius == 0) {
         return std::make_unique<btBoxShape>(ToBullet(glm::max(volume.halfCore, Vec3(kThinnestHalf))));
@@ -90,6 +94,8 @@ struct Dynamics::Solid {
     int depth = 0;
     std::uint32_t poseVersion = 0;  // of the object when it and the body last agreed
     float restlessSeconds = 0;
+    bool fallsStiff = false;  // its limbs get no bodies
+    std::vector<StiffLimb> stiffLimbs;
 };
 
 Dynamics::Dynamics() = default;
@@ -140,9 +146,10 @@ void Dynamics::Step(float seconds) {
 
 void Dynamics::BuildPending() {
     if (_pending.empty()) return;
+    const auto asleep = std::ssize(_moving) - AwakeCount();
     for (const Ref<Collider>& collider : _pending) {
         if (collider && collider->IsLive() && !collider->IsTrigger() && !_solids.contains(collider->Serial())) {
-            Build(*collider);
+            Build(*collider, std::ssize(_moving) - asleep >= kCrowdOfBodies);
         }
     }
     _pending.clear();
@@ -151,12 +158,12 @@ void Dynamics::BuildPending() {
     }
 }
 
-void Dynamics::Build(Collider& collider) {
+void Dynamics::Build(Collider& collider, bool crowded) {
     if (!_simulation) _simulation = std::make_unique<Simulation>();
     const Object& object = collider.Owner();
     Rigidbody* rigidbody = collider.Body();
     const bool moves = rigidbody && rigidbody->IsLive() && !rigidbody->IsKinematic();
-    if (moves && object.Get<Collider>() != &collider) return;
+    if (moves && (object.Get<Collider>() != &collider || Stiffen(collider))) return;
 
     Solid& solid = *(_solids[collider.Serial()] = std::make_unique<Solid>());
     const Volume volume = collider.WorldVolume();
@@ -172,6 +179,7 @@ void Dynamics::Build(Collider& collider) {
     info.m_linearSleepingThreshold = kSleepSpeed;
     info.m_angularSleepingThreshold = kSleepSpin;
     solid.body = std::make_unique<btRigidBody>(info);
+    solid.body->setFlags(0);  // no gyroscopic force: it is dear, and does not show in a short tumble
     solid.body->setUserPointer(&solid);
     solid.body->setUserIndex(moves && rigidbody->hitsOtherBodies ? 1 : 0);
     _simulation->world.addRigidBody(solid.body.get(), static_cast<int>(LayerMask(object.layer).Bits()),
@@ -181,16 +189,37 @@ void Dynamics::Build(Collider& collider) {
     rigidbody->_pushed = true;
     solid.rigidbody = rigidbody;
     solid.joint = object.Get<Joint>();
+    solid.fallsStiff = crowded && !solid.joint;
     solid.depth = DepthOf(object);
     _moving.insert(std::ranges::upper_bound(_moving, solid.depth, {}, &Solid::depth), &solid);
 }
 
-void Dynamics::Link(Solid& limb) {
-    const Joint& joint = *limb.joint;
+Dynamics::Solid* Dynamics::HolderOf(const Joint& joint) const {
     const Collider* connected = joint.connectedBody ? joint.connectedBody->Owner().Get<Collider>() : nullptr;
     const auto found = connected ? _solids.find(connected->Serial()) : _solids.end();
-    if (found == _solids.end() || !found->second->rigidbody) return;
-    btRigidBody& holder = *found->second->body;
+    return found != _solids.end() && found->second->rigidbody ? found->second.get() : nullptr;
+}
+
+// False if it is no limb of a body that falls stiff.
+bool Dynamics::Stiffen(Collider& limb) {
+    const Object& object = limb.Owner();
+    const auto* joint = object.Get<Joint>();
+    Solid* holder = joint ? HolderOf(*joint) : nullptr;
+    if (!holder || !holder->fallsStiff) return false;
+
+    const Object& trunk = holder->collider->Owner();
+    if (object.IsWithin(trunk)) return true;  // it is carried along as it is
+    std::erase_if(holder->stiffLimbs, [&](const StiffLimb& other) { return other.collider == &limb; });
+    holder->stiffLimbs.push_back(
+        {limb, trunk.InverseTransformPoint(object.Position()), glm::conjugate(trunk.Rotation()) * object.Rotation()});
+    return true;
+}
+
+void Dynamics::Link(Solid& limb) {
+    const Joint& joint = *limb.joint;
+    const Solid* connected = HolderOf(joint);
+    if (!connected) return;
+    btRigidBody& holder = *connected->body;
 
     // Bullet twists about x, which is therefore turned to run along the limb.
     const Vec3 length = Normalized(limb.collider->Center());
@@ -238,6 +267,11 @@ void Dynamics::WriteObject(Solid& solid, float seconds) {
     object.SetRotation(rotation);
     object.SetPosition(center - rotation * offset);
     solid.poseVersion = object.PoseVersion();
+    for (const StiffLimb& limb : solid.stiffLimbs) {
+        if (!limb.collider || !limb.collider->IsLive()) continue;
+        limb.collider->Owner().SetRotation(rotation * limb.rotation);
+        limb.collider->Owner().SetPosition(object.TransformPoint(limb.position));
+    }
 
     solid.restlessSeconds = Length(solid.rigidbody->_velocity) < kRestlessSpeed ? solid.restlessSeconds + seconds : 0;
     const bool restless = solid.restlessSeconds > kRestlessAfter;

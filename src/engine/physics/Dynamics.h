@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Joint;
+
 // Private to physics: the Bullet world, which holds the solid colliders and nothing else. One with a moving
 // Rigidbody is a body there, and any other is scenery. While nothing moves, Bullet is not even stepped.
 class Dynamics {
@@ -27,8 +29,17 @@ private:
     struct Simulation;
     struct Solid;
 
+    // A limb that has no body of its own, and keeps its pose in the space of the body that it hangs from.
+    struct StiffLimb {
+        Ref<Collider> collider;
+        Vec3 position;
+        Quat rotation;
+    };
+
     void BuildPending();
-    void Build(Collider& collider);
+    void Build(Collider& collider, bool crowded);
+    Solid* HolderOf(const Joint& joint) const;
+    bool Stiffen(Collider& limb);
     void Link(Solid& limb);
     void WakeAround(const Solid& solid);
     void ReadObject(Solid& solid);

@@ -30,10 +30,12 @@ bool Physics::Linecast(Vec3 from, Vec3 to, LayerMask layers) {
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {
-    std::vector<Collider*> found;
-    for (const ColliderIndex::Item* item : Facility<ColliderIndex>().Near(BoundsOfSphere(center, radius), layers)) {
-        if (item->volume.Touches(center, radius)) found.push_back(item->collider);
-    }
+    ColliderIndex::Items items = Facility<ColliderIndex>().Near(BoundsOfSphere(center, radius), layers);
+    std::erase_if(items, [&](const auto* item) { return !item->volume.Touches(center, radius); });
+    std::ranges::sort(items, {}, &ColliderIndex::Item::id);
+
+    std::vector<Collider*> found(items.size());
+    std::ranges::transform(items, found.begin(), &ColliderIndex::Item::collider);
     return found;
 }
 

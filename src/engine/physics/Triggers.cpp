@@ -20,7 +20,7 @@ LayerMask LayersMetBy(const Collider& collider) { return Facility<LayerMatrix>()
 void TellListeners(const Collider& collider, Collider& other, bool enters) {
     const auto& components = collider.Owner().Components();
     for (std::size_t i = 0; i < components.size(); ++i) {  // a listener may add components
-        auto* listener = dynamic_cast<TriggerListener*>(components[i].get());
+        auto* listener = QuickCast<TriggerListener>(*components[i]);
         if (!listener || !components[i]->Enabled()) continue;
         enters ? listener->OnTriggerEnter(other) : listener->OnTriggerExit(other);
     }
@@ -139,6 +139,7 @@ void Triggers::FindTouched(const Collider& collider) {
             _touching.push_back(item->id);
         }
     }
+    std::ranges::sort(_touching);
 }
 
 void Triggers::NoteCrossings(Watcher& watcher) {
@@ -182,6 +183,7 @@ void Triggers::Sweep(Watcher& watcher) {
         _touching.push_back(item->id);
         if (!std::ranges::binary_search(watcher.inside, item->id)) _contacts.push_back({entry->distance, item->id});
     }
+    std::ranges::sort(_touching);
     watcher.inside = _touching;
     if (_contacts.empty()) return;
 

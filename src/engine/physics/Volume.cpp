@@ -28,8 +28,11 @@ bool Volume::Touches(Vec3 point, float reach) const {
     return DistanceSquared(ClosestOnCore(point), point) <= limit * limit;
 }
 
-// Going back and forth between the closest points of two convex shapes closes in on the gap between them.
 bool Volume::Touches(const Volume& other) const {
+    if (!Touches(other.center, other.OuterRadius())) return false;
+    if (Touches(other.center, other.InnerRadius())) return true;
+
+    // Going back and forth between the closest points of two convex shapes closes in on the gap between them.
     Vec3 theirs = other.center;
     for (int i = 0; i < kMaxRefinements; ++i) {
         const Vec3 ours = ClosestOnCore(theirs);

@@ -155,6 +155,11 @@ void DrawListBuilder::FitShadows() {
     _list.shadowSpan = std::max(size.x, size.y);
 }
 
+bool DrawListBuilder::MayShow(Vec3 center, float radius) const {
+    const float halfShadow = std::max(center.y + radius, 0.0f) / _list.toSun.y / 2;
+    return _hasView && _frustum.SeesSphere(center - _list.toSun * halfShadow, radius + halfShadow);
+}
+
 void DrawListBuilder::AddMesh(const SharedMesh& mesh, const Mat4& localToWorld, const Material& material,
                               bool castShadows) {
     if (!_hasView || !mesh || mesh->indices.empty() || material.color.a <= 0) {

@@ -30,6 +30,8 @@ class DrawListBuilder {
 public:
     const DrawList& Build();
 
+    // A quick look, to save the work of a mesh: false only if neither the sphere nor its shadow is in view.
+    bool MayShow(Vec3 center, float radius) const;
     void AddMesh(const SharedMesh& mesh, const Mat4& localToWorld, const Material& material, bool castShadows);
     void AddLamp(const Lamp& lamp);
 

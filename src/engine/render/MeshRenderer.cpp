@@ -5,7 +5,11 @@
 namespace Engine {
 
 void MeshRenderer::Draw(DrawListBuilder& builder) const {
-    builder.AddMesh(mesh, Owner().LocalToWorld(), material, castShadows);
+    if (!mesh) return;
+    const Vec3 farthestCorner = glm::max(-mesh->bounds.min, mesh->bounds.max) * Owner().WorldScale();
+    if (builder.MayShow(Owner().Position(), glm::length(farthestCorner))) {
+        builder.AddMesh(mesh, Owner().LocalToWorld(), material, castShadows);
+    }
 }
 
 }  // namespace Engine

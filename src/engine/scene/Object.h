@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/QuickCast.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Ref.h"
@@ -90,7 +91,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = QuickCast<T>(*component)) return match;
         }
         return nullptr;
     }
@@ -186,7 +187,7 @@ private:
     template <class T>
     void Collect(std::vector<T*>& matches) const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+            if (auto* match = QuickCast<T>(*component)) matches.push_back(match);
         }
     }
 
@@ -205,16 +206,16 @@ private:
     void RefreshWorldPose() const;
     void MarkMoved();
 
+    // What a move touches lies together, since every frame moves thousands of objects.
     Object* _parent;
     std::vector<Object*> _children;  // owned; plain pointers, so that callers can walk them as they are
-    std::vector<std::unique_ptr<Component>> _components;
-
     MoveWatcher* _firstWatcher = nullptr;
-    Pose _local;
-    mutable Pose _world;
     mutable std::uint32_t _poseVersion = 0;
     mutable bool _worldIsStale = true;
+    mutable Pose _world;
+    Pose _local;
 
+    std::vector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _held = false;  // kept inactive by the engine: being assembled or being destroyed

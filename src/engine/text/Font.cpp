@@ -2,12 +2,13 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
+#include "engine/text/DistanceField.h"
 #include "engine/ui/UiAtlas.h"
 
 namespace Engine {
@@ -17,8 +18,17 @@ constexpr const char* kFontFile = "/fonts/LeagueSpartan-Bold.otf";
 constexpr int kTexelsPerEm = 80;
 constexpr int kSpread = 15;  // texels that a distance field reaches to either side of the edge
 
-float Ems(FT_Pos sixtyFourthsOfTexels) {
-    return static_cast<float>(sixtyFourthsOfTexels) / (64 * kTexelsPerEm);
+float Ems(FT_Pos sixtyFourthsOfTexels) { return static_cast<float>(sixtyFourthsOfTexels) / (64 * kTexelsPerEm); }
+
+// FreeType can make one too, but so slowly that a new line of text would drop a frame.
+AtlasEntry DistanceFieldOf(const FT_Bitmap& bitmap) {
+    const int width = static_cast<int>(bitmap.width) + 2 * kSpread;
+    const int height = static_cast<int>(bitmap.rows) + 2 * kSpread;
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * height);
+    for (std::ptrdiff_t row = 0; row < bitmap.rows; ++row) {
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width, &coverage[(row + kSpread) * width + kSpread]);
+    }
+    return {.width = width, .height = height, .distances = MakeDistanceField(coverage, width, kSpread)};
 }
 
 }  // namespace
@@ -37,9 +47,7 @@ struct Font::Face {
     }
 };
 
-Font& Font::Shared() {
-    return Facility<Font>();
-}
+Font& Font::Shared() { return Facility<Font>(); }
 
 Font::Font() : _face(std::make_unique<Face>()) {
     const std::string file = Application().resourceFolder + kFontFile;
@@ -48,7 +56,6 @@ Font::Font() : _face(std::make_unique<Face>()) {
         return;
     }
     FT_Set_Pixel_Sizes(_face->face, 0, kTexelsPerEm);
-    FT_Property_Set(_face->library, "bsdf", "spread", &kSpread);
     if (const auto* capital = _face->Load(U'H')) _capHeight = Ems(capital->metrics.horiBearingY);
 }
 
@@ -64,27 +71,16 @@ const std::optional<GlyphPicture>& Font::Picture(char32_t character) {
     const auto [entry, isNew] = _pictures.try_emplace(character);
     std::optional<GlyphPicture>& picture = entry->second;
     FT_GlyphSlot glyph = isNew ? _face->Load(character) : nullptr;
+    if (!glyph || FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) != 0 || glyph->bitmap.width == 0) return picture;
 
-    // A distance field comes several times quicker from a bitmap than from the outline.
-    if (!glyph || FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) != 0 || glyph->bitmap.width == 0 ||
-        FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF) != 0) {
-        return picture;
-    }
-
-    const FT_Bitmap& bitmap = glyph->bitmap;
-    AtlasEntry field{.width = static_cast<int>(bitmap.width), .height = static_cast<int>(bitmap.rows)};
-    for (int row = 0; row < field.height; ++row) {
-        const unsigned char* start = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-        field.distances.insert(field.distances.end(), start, start + field.width);
-    }
-    const Vec2 corner = Vec2(glyph->bitmap_left, glyph->bitmap_top - field.height) / float{kTexelsPerEm};
+    AtlasEntry field = DistanceFieldOf(glyph->bitmap);
+    const Vec2 corner =
+        Vec2(glyph->bitmap_left - kSpread, glyph->bitmap_top + kSpread - field.height) / float{kTexelsPerEm};
     const Vec2 size = Vec2(field.width, field.height) / float{kTexelsPerEm};
     if (const auto region = UiAtlas::Shared()->Add(std::move(field))) picture = {{corner, corner + size}, *region};
     return picture;
 }
 
-float Font::EdgeAt(float outline) {
-    return 0.5f - std::min(outline, kMaxOutline) * kTexelsPerEm / (2 * kSpread);
-}
+float Font::EdgeAt(float outline) { return 0.5f - std::min(outline, kMaxOutline) * kTexelsPerEm / (2 * kSpread); }
 
 }  // namespace Engine

@@ -34,7 +34,7 @@ Vec3 CutWithin(Vec3 cut, const Mat4& toOuter) {
 }
 
 std::array<std::uint8_t, 4> VertexColor(Color color) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -48,8 +48,8 @@ Painter::Painter(UiDrawList& list, const Mat4& worldToClip, const Mat4& localToW
                  std::optional<Rect> clip)
     : _list(&list), _toClip(worldToClip * localToWorld), _tint(tint) {
     if (!clip) return;
-    for (const Vec3 side : {Vec3(1, 0, -clip->min.x), Vec3(0, 1, -clip->min.y), Vec3(-1, 0, clip->max.x),
-                            Vec3(0, -1, clip->max.y)}) {
+    for (const Vec3 side :
+         {Vec3(1, 0, -clip->min.x), Vec3(0, 1, -clip->min.y), Vec3(-1, 0, clip->max.x), Vec3(0, -1, clip->max.y)}) {
         _cuts[_cutCount++] = CutWithin(side, localToWorld);
     }
 }

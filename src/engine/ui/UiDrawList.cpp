@@ -18,7 +18,7 @@ constexpr float kViewMargin = 0.3f;  // of the viewport: how far outside it a wo
 void PaintCanvas(const Canvas& canvas, const Mat4& toClip, UiDrawList& list) {
     WalkCanvas(canvas, Sense::Sight, [&](const RectTransform& rect, const Inherited& inherited) {
         for (const auto& component : rect.Owner().Components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            const auto* graphic = QuickCast<const Graphic>(*component);
             if (!graphic || !graphic->Enabled() || graphic->color.a <= 0) continue;
             const Painter painter(list, toClip, rect.Owner().LocalToWorld(), inherited.tint, inherited.clip);
             graphic->Paint(painter, rect.LocalRect());

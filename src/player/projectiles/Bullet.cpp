@@ -2,7 +2,6 @@
 
 #include "battle/units/SoldierBase.h"
 #include "battle/vehicles/ModelHandler.h"
-#include "core/events/BattleEvents.h"
 
 namespace Weapons {
 
@@ -14,12 +13,11 @@ constexpr Vec3 kHomingOffset{0, 0.5f, 0};
 
 }  // namespace
 
-void Bullet::OnStart() { Bind(Events::BattleEvents::onSoldierDieEvent, &Bullet::RemoveSoldier); }
-
 void Bullet::OnUpdate() {
     if (StopBullet()) return;
     Object& object = Owner();
     object.SetPosition(object.Position() + object.Forward() * (BulletSpeed() * Time::Delta()));
+    if (_targetSoldier && _targetSoldier->IsDead()) RemoveSoldier();
     if (_targetSoldier && _aimPoint) object.LookAt(_aimPoint->Position() + kHomingOffset);
 }
 
@@ -30,10 +28,6 @@ void Bullet::SetTarget(Object* target) {
     if (!_targetSoldier) return;
     const auto* model = target->GetInChildren<Soldiers::Vehicles::ModelComponents>();
     _aimPoint = model ? &model->Owner() : target;
-}
-
-void Bullet::RemoveSoldier(Soldiers::SoldierBase& unit) {
-    if (_targetSoldier == &unit) _targetSoldier = nullptr;
 }
 
 }  // namespace Weapons

@@ -11,10 +11,9 @@ namespace Weapons {
 // Flies straight ahead, and homes on its target for as long as that is a living unit.
 class Bullet : public Projectiles {
 private:
-    void OnStart() override;
     void OnUpdate() override;
     void SetTarget(Engine::Object* target) override;
-    void RemoveSoldier(Soldiers::SoldierBase& unit);
+    void RemoveSoldier() { _targetSoldier = nullptr; }
 
     Engine::Ref<Soldiers::SoldierBase> _targetSoldier;
     Engine::Ref<Engine::Object> _aimPoint;  // a vehicle's model, which may fly above its root; else the unit

@@ -89,9 +89,9 @@ TEST_F(Bodies, AnExplosionFallsOffToItsRadiusAndLifts) {
     }
 }
 
-TEST_F(Bodies, AThrownRagdollHoldsTogetherFallsAsleepAndLeavesNothing) {
-    std::vector<Rigidbody*> limbs;
-    Object& doll = Assemble("doll", [&](Object& root) {
+// The torso comes first among the limbs, then the head, and then an arm and a leg for each side.
+Object& BuildDoll(std::vector<Rigidbody*>& limbs) {
+    return Assemble("doll", [&](Object& root) {
         const auto addLimb = [&](Object& parent, Vec3 pivot, Vec3 size, float down) -> Object& {
             Object& limb = parent.AddChild("limb", pivot);
             limb.Add<BoxCollider>(size, kUp * (size.y * down / -2));
@@ -106,6 +106,30 @@ TEST_F(Bodies, AThrownRagdollHoldsTogetherFallsAsleepAndLeavesNothing) {
             addLimb(root, {side * 0.2f, 1, 0}, {0.25f, 1, 0.25f}, 1);
         }
     });
+}
+
+TEST_F(Bodies, InACrowdOfRagdollsTheLaterOnesFallInOnePiece) {
+    constexpr int kDolls = 60;
+    std::vector<Rigidbody*> limbs;
+    for (int i = 0; i < kDolls; ++i) {
+        limbs.clear();
+        BuildDoll(limbs);
+        for (Rigidbody* limb : limbs) limb->AddExplosionForce(300, {-2, 0, 0}, 0, 1);
+    }
+    Frames(2);
+    EXPECT_LT(Physics::AwakeBodyCount(), kDolls * 3);
+
+    Wait(5);
+    const Object& torso = limbs[0]->Owner();
+    EXPECT_GT(torso.Position().x, 2);
+    EXPECT_THAT(torso.InverseTransformPoint(limbs[2]->Owner().Position()), IsNear(Vec3(-0.4f, 0.6f, 0), 0.01f));
+    EXPECT_THAT(torso.InverseTransformPoint(limbs[3]->Owner().Position()), IsNear(Vec3(-0.2f, 0, 0), 0.01f));
+    EXPECT_THAT(limbs[3]->Owner().Up(), IsNear(torso.Up(), 0.01f));
+}
+
+TEST_F(Bodies, AThrownRagdollHoldsTogetherFallsAsleepAndLeavesNothing) {
+    std::vector<Rigidbody*> limbs;
+    Object& doll = BuildDoll(limbs);
     float force = 200;
     for (Rigidbody* limb : limbs) limb->AddExplosionForce(force += 60, {-2, 0, 0}, 0, 1);
     Wait(5);
