@@ -6,6 +6,10 @@
 #include <cstdint>
 
 #include "platform/gl/GlObjects.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 #include "platform/window/Letterbox.h"
 
 namespace Platform {
@@ -44,6 +48,9 @@ struct Offscreen::Context {
 };
 
 Offscreen::Offscreen(Quality quality) : _context(std::make_unique<Context>()) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler notOurs;  // the GL driver is unloaded without freeing what it claims on starting
+#endif
     if (SDL_VideoInit("offscreen") == 0) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -14,6 +14,9 @@ struct DataUtility {
         Engine::Saves().Save(key, std::move(value));
     }
 
+    // Until the result is dropped. For changes that make sense only together, such as a price and what it bought.
+    static Engine::SaveStore::Batch SaveAsOne() { return Engine::SaveStore::Batch(Engine::Saves()); }
+
     template <class T>
     static T Load(std::string_view key, T defaultValue) {
         return Engine::Saves().Load(key, std::move(defaultValue));

@@ -1,4 +1,5 @@
 #include "core/level/LevelManager.h"
+#include "core/data/DataUtility.h"
 
 #include <algorithm>
 
@@ -71,6 +72,7 @@ void LevelManager::OnStart() {
 void LevelManager::Next() {
     if (_clicked || !_settings) return;
     _clicked = true;
+    const auto batch = Utilities::DataUtility::SaveAsOne();
     if (!InTutorial()) {
         if (_levelSceneIndex + 1 >= kLevelsPerTheme) {
             _levelTheme = Increment(_levelTheme, CountOf(_settings->levelThemes));
@@ -104,6 +106,7 @@ void LevelManager::NextSpecialMission() {
         return;
     }
     const int index = SpecialMissionIndex();
+    const auto batch = Utilities::DataUtility::SaveAsOne();
     LoadSpecialMission(index);
     switch (_specialMissions[index].missionType) {
         case MissionType::Attack: ++_attackMissionCount; break;

@@ -1,6 +1,7 @@
 #include "core/managers/TimeController.h"
 
 #include "core/events/BattleEvents.h"
+#include "core/events/ProgressionEvents.h"
 #include "core/events/UIEvents.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tween.h"
@@ -22,6 +23,7 @@ void TimeController::OnEnable() {
     Listen(BattleEvents::onSlowTimeScaleSoldier, &TimeController::SlowTimeScaleSoldier);
     Listen(UIEvents::onPause, &TimeController::PauseTimeScale);
     Listen(UIEvents::onUnpause, &TimeController::ResumeTimeScale);
+    Listen(Events::ProgressionEvents::onSceneLoaded, &TimeController::OnSceneLoaded);
 }
 
 void TimeController::OnStart() {
@@ -32,6 +34,21 @@ void TimeController::OnStart() {
     slowMotionTimeScale = devSettings->slowMotionTimeScale;
     slowMotionTimeDuration = devSettings->slowMotionDuration;
     timeScale = Time::Scale();
+}
+
+void TimeController::PauseTimeScale() {
+    _paused = true;
+    SetTimeScale(0);
+}
+
+void TimeController::ResumeTimeScale() {
+    _paused = false;
+    SetTimeScale(1);
+}
+
+// The menu that could have ended the pause has gone with its level.
+void TimeController::OnSceneLoaded() {
+    if (_paused) ResumeTimeScale();
 }
 
 void TimeController::SlowTimeScaleVehicle() {

@@ -17,12 +17,15 @@ private:
     void OnEnable() override;
     void OnStart() override;
 
-    void PauseTimeScale() { SetTimeScale(0); }
-    void ResumeTimeScale() { SetTimeScale(1); }
+    void PauseTimeScale();
+    void ResumeTimeScale();
+    void OnSceneLoaded();
     void SlowTimeScaleVehicle();
     void SlowTimeScaleSoldier(int count);
     void SlowTimeScale();
     void SetTimeScale(float scale);
+
+    bool _paused = false;
 };
 
 }  // namespace Managers

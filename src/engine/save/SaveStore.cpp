@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 
 #include "engine/assets/JsonFields.h"
 #include "engine/base/Application.h"
@@ -87,7 +88,12 @@ void SaveStore::Write(std::string_view key, const std::function<void(Fields&)>& 
     Json::Value& saved = _document->values[key];
     if (saved == value && !_behind) return;
     saved = std::move(value);
-    if (!_folder.empty()) Flush();
+    const Batch ofOne(*this);
+    _heldBack = !_folder.empty();
+}
+
+SaveStore::Batch::~Batch() {
+    if (--_store._openBatches == 0 && std::exchange(_store._heldBack, false)) _store.Flush();
 }
 
 bool SaveStore::ReadFile(const std::string& file) {

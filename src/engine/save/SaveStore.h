@@ -30,11 +30,23 @@ public:
         return fallback;
     }
 
-    // On disk when it returns. An unchanged value writes nothing.
+    // On disk when it returns, unless a batch is open. An unchanged value writes nothing.
     template <class T>
     void Save(std::string_view key, T value) {
         Write(key, [&](Fields& fields) { fields.Transfer(value); });
     }
+
+    // Holds back what is saved while it lives, and then writes it as one: a process that dies keeps all or none of it.
+    class [[nodiscard]] Batch {
+    public:
+        explicit Batch(SaveStore& store) : _store(store) { ++store._openBatches; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SaveStore& _store;
+    };
 
     // Whether anything has been saved.
     bool Exists() const;
@@ -58,6 +70,8 @@ private:
     std::string _folder;
     std::vector<std::string> _damaged;  // files that must be moved aside before anything is written
     bool _behind = false;               // the last write failed
+    bool _heldBack = false;             // a value waits for the batches to end
+    int _openBatches = 0;
 };
 
 // The store in this run's data folder.

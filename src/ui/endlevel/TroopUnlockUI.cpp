@@ -5,6 +5,7 @@
 #include "battle/spawning/RedTroopSpawnHandler.h"
 #include "battle/units/BlueSoldier.h"
 #include "core/data/DataManager.h"
+#include "core/data/DataUtility.h"
 #include "core/events/LevelEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/UIEvents.h"
@@ -206,6 +207,7 @@ void TroopUnlockUI::Claim(std::string_view message) {
 
 void TroopUnlockUI::ClaimNewTroop() {
     if (_left) return;
+    const auto batch = Utilities::DataUtility::SaveAsOne();
     progressBar->SetActive(false);
     ProceedToNextLevel();
     ResetProgress();

@@ -33,6 +33,15 @@ void PauseMenuUI::Show() { UIEvents::Pause(); }
 
 void PauseMenuUI::Resume() { UIEvents::Unpause(); }
 
+void PauseMenuUI::ResumeIfOpen() {
+    if (_isOpen) Resume();
+}
+
+void PauseMenuUI::SetOpen(bool open) {
+    _isOpen = open;
+    open ? ShowScreen() : HideScreen();
+}
+
 void PauseMenuUI::ToggleSFX() {
     _sfxEnable = !_sfxEnable;
     SetSFXStatus();
@@ -45,6 +54,11 @@ void PauseMenuUI::ToggleVibrate() {
 
 void PauseMenuUI::OnCreate() {
     ScreenUI::OnCreate();
+    // A level is decided on the real clock, so also behind this menu. Bound now, before any other screen listens, the
+    // resume comes first, and cannot bring back what the end of the level puts away.
+    Bind(LevelEvents::onLevelCompleted, &PauseMenuUI::ResumeIfOpen);
+    Bind(LevelEvents::onLevelFailed, &PauseMenuUI::ResumeIfOpen);
+
     const auto saved = Managers::Data::DataManager::Instance()->LoadSettingsData();
     _sfxEnable = saved.SfxEnable();
     _vibrateEnable = saved.VibrateEnable();
@@ -53,8 +67,8 @@ void PauseMenuUI::OnCreate() {
 }
 
 void PauseMenuUI::OnEnable() {
-    Listen(UIEvents::onPause, &ScreenUI::ShowScreen);
-    Listen(UIEvents::onUnpause, &ScreenUI::HideScreen);
+    Listen(UIEvents::onPause, [this] { SetOpen(true); });
+    Listen(UIEvents::onUnpause, [this] { SetOpen(false); });
 }
 
 void PauseMenuUI::SetSFXStatus() {

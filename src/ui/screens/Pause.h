@@ -33,11 +33,14 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
+    void ResumeIfOpen();
+    void SetOpen(bool open);
     void SetSFXStatus();
     void SetVibrateStatus();
     void SaveSettings() const;
     void ShowSwitch(const Engine::Ref<Engine::Button>& button, bool on) const;
 
+    bool _isOpen = false;
     bool _sfxEnable = true;
     bool _vibrateEnable = true;
 };

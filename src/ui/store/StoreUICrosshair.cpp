@@ -23,10 +23,12 @@ void StoreUICrosshair::Setup(const Settings::Crosshair& crosshair, int index) {
 }
 
 void StoreUICrosshair::OnClickBuy() {
+    const auto batch = DataUtility::SaveAsOne();
     if (Managers::CurrencyManager::Instance()->TrySpend(_crosshair.cost)) OnClickEquip();
 }
 
 void StoreUICrosshair::OnClickEquip() {
+    const auto batch = DataUtility::SaveAsOne();
     UIEvents::EquipCrosshair(_crosshair);
     UpdateState(CrosshairState::Equipped);
 }

@@ -23,6 +23,7 @@ void StoreUITroop::Setup(const Settings::TroopStoreExclusive& item, Asset<Settin
 }
 
 void StoreUITroop::OnClickBuy() {
+    const auto batch = DataUtility::SaveAsOne();
     if (Managers::CurrencyManager::Instance()->TrySpend(_item.cost)) UnlockAndSave();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/store/StoreUIWeapons.h"
 
+#include "core/data/DataUtility.h"
 #include "core/events/WeaponEvents.h"
 #include "core/managers/CurrencyManager.h"
 #include "core/managers/PlayerWeaponsManager.h"
@@ -32,6 +33,7 @@ void StoreUIWeapons::Setup(std::shared_ptr<Player::Weapons::PlayerWeapon> weapon
 }
 
 void StoreUIWeapons::OnClickBuy() {
+    const auto batch = Utilities::DataUtility::SaveAsOne();
     if (Managers::CurrencyManager::Instance()->TrySpend(_weapon->Cost())) OnEquip();
 }
 
@@ -40,6 +42,7 @@ std::string StoreUIWeapons::GetCurrentLevelString(int current, int max) {
 }
 
 void StoreUIWeapons::OnEquip() {
+    const auto batch = Utilities::DataUtility::SaveAsOne();
     SetButton(PlayerWeaponState::Equipped);
     PlayerWeaponsManager::Instance()->SetNewWeapon(_weaponType, _weapon);
     WeaponEvents::StoreSelectCurrentWeapon(*this, _weaponType);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/DataUtility.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/managers/CurrencyManager.h"
 #include "core/utilities/CustomLogger.h"
@@ -80,6 +81,7 @@ void WeaponButtonUpgradeUI::PlaySoundEffects() const { Utilities::SoundGroupUtil
 
 void WeaponButtonUpgradeUI::Upgrade() {
     if (ReachedMaxLevel()) return;
+    const auto batch = Utilities::DataUtility::SaveAsOne();
     if (!CurrencyManager::Instance()->TrySpend(Price())) {
         ShowNotEnoughFundsText();
         return;

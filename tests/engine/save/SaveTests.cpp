@@ -145,6 +145,23 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
     EXPECT_THAT(log, testing::IsEmpty());
 }
 
+TEST_F(SaveTest, NothingOfABatchIsOnDiskUntilAllOfItIs) {
+    SaveStore store = Open();
+    store.Save("Gold", 9);
+    {
+        const SaveStore::Batch purchase(store);
+        store.Save("Gold", 4);
+        {
+            const SaveStore::Batch inner(store);
+            store.Save("Owned", true);
+        }
+        EXPECT_EQ(store.Load("Gold", 0), 4);
+        EXPECT_EQ(Open().Load("Gold", 0), 9);
+    }
+    EXPECT_EQ(Open().Load("Gold", 0), 4);
+    EXPECT_TRUE(Open().Load("Owned", false));
+}
+
 TEST_F(SaveTest, DyingBetweenTheTwoRenamesLeavesTheOldValue) {
     Put("progress.backup.json", R"({"Gold": 1})");
     Put("progress.json.tmp", R"({"Gold": 2})");

@@ -3,6 +3,7 @@
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ScreenReader.h"
+#include "engine/ui/TextField.h"
 #include "playtest/Driver.h"
 
 namespace Playtest {
@@ -13,8 +14,18 @@ Monkey::Monkey(Driver& driver) : _driver(driver), _random(driver.BotSeed()) {}
 
 // All three fingers act within one frame, which the driver's own calls would keep apart.
 void Monkey::Act() {
+    if (TextField::AnyHasFocus() && _random.Chance(0.1f)) return Type();
     for (int id = 0; Finger & finger : _fingers) Step(id++, finger);
     _driver.Frame();
+}
+
+void Monkey::Type() {
+    constexpr const char* kOddTexts[]{"", "x", "-500", "5000", "99999999999"};
+    Input::TypeText(_random.Chance(0.3f) ? _random.Pick(kOddTexts) : std::to_string(_random.Range(0, 24)));
+    for (const bool down : {true, false}) {
+        Input::SetKey(Key::Enter, down);
+        _driver.Frame();
+    }
 }
 
 void Monkey::Step(int id, Finger& finger) {

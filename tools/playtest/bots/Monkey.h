@@ -7,7 +7,7 @@
 
 namespace Playtest {
 
-// Touches the screen without a thought.
+// Touches the screen without a thought, and types into any field that it opens.
 class Monkey : public Tactics {
 public:
     explicit Monkey(Driver& driver);
@@ -24,6 +24,7 @@ private:
         bool repeats = false;
     };
 
+    void Type();
     void Step(int id, Finger& finger);
     Engine::Vec2 ChoosePlace();
 
