@@ -1,56 +1,114 @@
 #!/usr/bin/env bash
-# Starts the real executable on a virtual display, and proves that the mouse presses its buttons: in a wide window, a
-# click on the picture starts the tutorial and one beside it does not. Also checks the failure with no display.
+# Starts the real executable on a virtual display and plays the tutorial in a wide window, with the mouse and the
+# keyboard. Also checks how it fails with no display and with no OpenGL ES 3.
+#
+# Every step waits for a line of the log, and the aim follows the picture, so a busy machine only makes it slower.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=${1:-build/release/ridgewatch}
+width=640 height=400 # of the display, which the window fills; the picture is the middle 225 pixels
 
 fail() {
     echo "window-test: $1" >&2
     exit 1
 }
 
-if [[ -z ${RIDGEWATCH_VIRTUAL_DISPLAY:-} ]]; then
-    status=0
-    message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$game" 2>&1) || status=$?
-    [[ $status == 1 && $message == *"needs a display"* ]] || fail "with no display it exited with $status: $message"
-    RIDGEWATCH_VIRTUAL_DISPLAY=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" "$0" "$game"
+# refuses TEXT ENV_ARGUMENTS...: in that environment the game says TEXT, in one line, and exits with status 1.
+refuses() {
+    local text=$1 status=0 message
+    shift
+    message=$(env "$@" timeout 120 "$game" 2>&1) || status=$?
+    [[ $status == 1 && $(grep -c "$text" <<<"$message") == 1 ]] || fail "expected \"$text\", got $status: $message"
+}
+
+if [[ -z ${RIDGEWATCH_TEST_FOLDER:-} ]]; then
+    folder=$(mktemp -d)
+    trap 'rm -rf "$folder"' EXIT
+    export RIDGEWATCH_TEST_FOLDER=$folder XDG_DATA_HOME=$folder/data ALSOFT_DRIVERS=null
+    refuses "needs a display" -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER
+    SDL_VIDEODRIVER=x11 xvfb-run --auto-servernum \
+        --server-args="-screen 0 ${width}x${height}x24 -fbdir $folder -noreset" tools/window-test.sh "$game"
+    echo "window-test: passed"
+    exit
 fi
 
-home=$(mktemp -d)
-XDG_DATA_HOME=$home SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$game" >"$home/log" 2>&1 &
-pid=$!
-trap 'kill -KILL $pid 2>/dev/null || true; rm -rf "$home"' EXIT
+log=$RIDGEWATCH_TEST_FOLDER/log
+logged() { grep -qs "$1" "$log" "$XDG_DATA_HOME/Ridgewatch/events.jsonl"; }
+find_window() { window=$(xdotool search --onlyvisible --name '^Ridgewatch$'); }
+click() { xdotool mousemove "$1" "$2" click 1; }
 
-# retry WHAT COMMAND...: runs the command until it succeeds, for up to two minutes.
+# retry WHAT COMMAND...: runs the command until it succeeds, for up to ten minutes.
 retry() {
-    local what=$1 end=$((SECONDS + 120))
+    local what=$1 end=$((SECONDS + 600))
     shift
     until "$@"; do
-        if ((SECONDS > end)) || ! kill -0 $pid 2>/dev/null; then
-            tail -n 20 "$home/log" >&2
+        if ((SECONDS > end)) || ! kill -0 "$pid" 2>/dev/null || logged 'Level Failed'; then
+            tail -n 20 "$log" >&2
             fail "$what"
         fi
-        sleep 0.5
+        sleep 0.4
     done
 }
 
-logged() { grep -q "$1" "$home/log"; }
-find_window() { window=$(xdotool search --onlyvisible --name '^Ridgewatch$'); }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-start_level() { click 500 400 && sleep 0.5 && logged '>Started<'; }
+open_game() {
+    rm -rf "$XDG_DATA_HOME" "$log"
+    "$game" >"$log" 2>&1 &
+    pid=$!
+    trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
+    retry "no window opened" find_window
+    xdotool windowsize "$window" $width $height windowmove "$window" 0 0 windowfocus "$window"
+    retry "the tutorial did not load" logged SceneLoaded
+}
 
-retry "no window opened" find_window
-xdotool windowsize "$window" 1000 640
-retry "the tutorial did not load" logged SceneLoaded
+close_game() {
+    ! grep -E '^(error|warning):' "$log" || fail "it logged a problem"
+    kill -TERM "$pid"
+    wait "$pid" || fail "it did not close cleanly"
+}
 
+start_level() { click $((width / 2)) $((height / 2)) && sleep 0.5 && logged '>Started<'; }
+
+# Prints the place of one of the pixels in the enemies' red, clear of the controls; nothing if the crosshair is on some.
+find_enemy() {
+    tail -c $((width * height * 4)) "$RIDGEWATCH_TEST_FOLDER/Xvfb_screen0" | od -An -v -tu1 -w$((width * 4)) |
+        awk -v middleX=$((width / 2)) -v middleY=$((height / 2)) -v seed=$RANDOM '
+            BEGIN { srand(seed) }
+            NR > 60 && NR < 270 {
+                for (x = middleX - 105; x < middleX + 65; ++x) {
+                    if ($(4 * x + 3) < 200 || $(4 * x + 2) > 70 || $(4 * x + 1) > 70) continue
+                    if ((x - middleX) ^ 2 + (NR - middleY) ^ 2 < 64) aimed = 1
+                    if (rand() * ++found < 1) place = x " " NR
+                }
+            }
+            END { if (!aimed) print place }'
+}
+
+burst() { xdotool keydown space sleep 1.2 keyup space; }
+missile() { xdotool click 3 sleep 1; }
+
+# fight WEAPON GOAL: locks on to an enemy and fires once. Succeeds when the goal has been logged.
+fight() {
+    local x y
+    read -r x y <<<"$(find_enemy)"
+    [[ -z $x ]] || click "$x" "$y"
+    "$1"
+    logged "$2"
+}
+
+refuses "needs OpenGL ES 3.0" MESA_GLES_VERSION_OVERRIDE=2.0
+
+# The first wave's sentries stand out of the squad's reach, so it ends only if the player's own fire gets through.
+open_game
 for _ in 1 2 3 4 5 6; do
-    click 60 400
+    click 60 $((height / 2))
     sleep 0.5
 done
 ! logged '>Started<' || fail "a click on the black bar started the level"
 retry "a click on the picture did not start the level" start_level
+retry "the mouse and Space did not win the level" fight burst levelCompleted
+close_game
 
-kill -TERM $pid
-wait $pid || fail "it did not close cleanly"
-echo "window-test: passed"
+open_game
+retry "a click on the picture did not start the level" start_level
+retry "the right button did not clear the first wave" fight missile WaveCompleted
+close_game

@@ -67,6 +67,7 @@ void Coin3D::OnDisable() {
 }
 
 void Coin3D::AnimateModel() {
+    Tweens::Kill(*model);
     model->SetLocalScale(kZero);
     Tweens::Jump(*model, Owner().Position(), jumpForce, {jumpDuration, Ease::OutBounce})
         .OnComplete(*this, &Coin3D::Disappear);
@@ -77,6 +78,7 @@ void Coin3D::AnimateModel() {
 }
 
 void Coin3D::Disappear() {
+    Tweens::Kill(Owner());
     Tweens::Scale(Owner(), kZero, {kHopShrink, stayDuration, Ease::InBack}).OnComplete(*this, [this] {
         Owner().SetActive(false);
     });

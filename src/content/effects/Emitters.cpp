@@ -218,6 +218,29 @@ Emitter SmokeTrail(float rate, float size, Color color) {
             .fadeOut = 0.8f};
 }
 
+Emitter SparkTrail(float size, const Fire& fire) {
+    return {.rate = 40,
+            .life = {0.15f, 0.3f},
+            .speed = {size * 3, size * 8},
+            .stamp = Stamp::Flash,
+            .size = {size * 0.5f, size},
+            .endSize = 0.4f,
+            .colors = {fire.core, fire.hot, fire.cool},
+            .glows = true};
+}
+
+Emitter RingTrail(float size, const Fire& fire) {
+    constexpr float kGrowth = 2.5f;
+    return {.rate = 20,
+            .life = {0.2f},
+            .stamp = Stamp::Ring,
+            .size = {size / kGrowth},
+            .endSize = kGrowth,
+            .colors = {fire.core, fire.hot, fire.cool},
+            .fadeOut = 0.6f,
+            .glows = true};
+}
+
 List Muzzle(float size, const Fire& fire) {
     Emitter glow = Flash(size * 1.7f, fire.hot);
     Emitter star = Star(size, fire.core);

@@ -37,6 +37,10 @@ Engine::Emitter Halo(float size, Engine::Color color);
 // Left behind by something that flies along its z, `rate` puffs a second.
 Engine::Emitter SmokeTrail(float rate, float size, Engine::Color color);
 
+// The same in fire.
+Engine::Emitter SparkTrail(float size, const Fire& fire);
+Engine::Emitter RingTrail(float size, const Fire& fire);
+
 // --- Whole effects
 List Muzzle(float size, const Fire& fire);
 List BulletHit(float size, const Fire& fire);

@@ -21,7 +21,6 @@ inline constexpr Color kZombieDark = Color::Hex(0x22935E);
 // Bodies.
 inline constexpr Color kSkin = Color::Hex(0xFFCFA0);
 inline constexpr Color kBone = Color::Hex(0xF7F1DC);
-inline constexpr Color kLeather = Color::Hex(0x6B4630);
 inline constexpr Color kInk = Color::Hex(0x20222C);
 
 // Machines.

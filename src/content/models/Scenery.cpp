@@ -6,14 +6,14 @@
 
 namespace Content::Models {
 
-const std::vector<Part>& AllScenery() {
-    static const std::vector<Part> scenery = [] {
+const std::vector<Scenery>& AllScenery() {
+    static const std::vector<Scenery> scenery = [] {
         constexpr float kGroundBrightness = 0.86f;
-        std::vector<Part> parts;
+        std::vector<Scenery> parts;
         for (const auto& set : {NatureScenery(), FarmScenery(), DesertScenery(), HarbourScenery(), BaseScenery()}) {
             // Scenery is only ever seen from above.
-            for (const auto& [name, shape] : set) {
-                parts.push_back(MakePart(name, shape.Without(-Engine::kUp).Shaded(kGroundBrightness)));
+            for (const auto& [name, shape, moving] : set) {
+                parts.push_back({MakePart(name, shape.Without(-Engine::kUp).Shaded(kGroundBrightness)), moving});
             }
         }
         return parts;
@@ -21,10 +21,21 @@ const std::vector<Part>& AllScenery() {
     return scenery;
 }
 
-const Part* FindScenery(std::string_view name) {
+const Scenery* FindScenery(std::string_view name) {
     const auto& scenery = AllScenery();
     const auto found = std::ranges::find(scenery, name, &Part::name);
     return found == scenery.end() ? nullptr : &*found;
+}
+
+Engine::Object& AddScenery(Engine::Object& parent, const Scenery& scenery) {
+    Engine::Object& body = AddPart(parent, scenery);
+    Engine::Object* holder = &body;
+    Engine::Vec3 holderPivot = scenery.pivot;
+    for (const MovingPart& moving : scenery.moving) {
+        holder = &AddMovingPart(*holder, moving, holderPivot);
+        holderPivot = moving.part.pivot;
+    }
+    return body;
 }
 
 }  // namespace Content::Models

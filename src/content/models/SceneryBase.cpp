@@ -28,19 +28,24 @@ Shape WatchTower() {
     return LookoutTower(kFloor) + posts + Cone(4, 2.6f, 1.1f, kAllyDark).At(0, kEaves, 0);
 }
 
-Shape Flag() {
+// The cloth is two panels, the outer trailing the inner, so that a wave runs along it.
+SceneryDesign Flag() {
     constexpr float kPole = 7;
-    constexpr float kHoist = 1.8f;
-    const auto fold = [](Vec3 from, Vec3 to) {
-        return Sheet({from, to, to + kUp * kHoist, from + kUp * kHoist}, kAlly).TwoSided();
+    constexpr float kDrop = 1.8f;
+    constexpr Vec3 kHoist{0, kPole - kDrop - 0.1f, 0};
+    constexpr Vec3 kFold = kHoist + Vec3(1.8f, 0, 0);
+    constexpr Vec3 kFly = kFold + Vec3(1.3f, -0.15f, 0);
+    constexpr Motion kTrailing{kFlutter.axis, kFlutter.seconds, 2 * kFlutter.swing, 0.3f};
+    const auto panel = [](Vec3 from, Vec3 to) {
+        return Sheet({from, to, to + kUp * kDrop, from + kUp * kDrop}, kAlly).TwoSided();
     };
-    constexpr Vec3 kFirstFold{1.8f, 0, 0};
-    constexpr Vec3 kSecondFold{2.4f, -0.1f, 0.35f};
-    const Shape cloth =
-        fold(kZero, kFirstFold) + fold(kFirstFold, kSecondFold) + fold(kSecondFold, {3.1f, -0.15f, 0.1f});
-    const Shape stars = Star(0.65f, kPlaster).At(0, kHoist / 2, kProud).Ring(2).At(1, 0, 0);
-    return Prism(6, 0.7f, 0.35f, kConcrete) + Band(4, 0.11f, kPole, kSilver) +
-           Cone(4, 0.22f, 0.4f, kGold).At(0, kPole, 0) + (cloth + stars).At(0, kPole - kHoist - 0.1f, 0);
+    const Shape stars = Star(0.65f, kPlaster).At(0, kDrop / 2, kProud).Ring(2).At(kHoist + kRight);
+    const Shape pole =
+        Prism(6, 0.7f, 0.35f, kConcrete) + Band(4, 0.11f, kPole, kSilver) + Cone(4, 0.22f, 0.4f, kGold).At(0, kPole, 0);
+    return {"Flag",
+            pole,
+            {{MakePart("Cloth", panel(kHoist, kFold) + stars, kHoist), kFlutter},
+             {MakePart("Fly", panel(kFold, kFly), kFold), kTrailing}}};
 }
 
 Shape Crates() {
@@ -48,11 +53,12 @@ Shape Crates() {
            Crate(1, kOlive, kOlive.Shaded(0.75f)).Yawed(20).At(0.8f, 0, 0.3f);
 }
 
-Shape RadioMast() {
+SceneryDesign RadioMast() {
     constexpr float kHeight = 8;
-    const Shape dish = Lathe(6, {{0, 0}, {0.9f, 0.35f}}, kPlaster).TwoSided().Pitched(65).At(0, kHeight * 0.72f, 0.4f);
-    return Trestle(0.8f, 0.12f, kHeight, 3, 0.2f, kSteel) + dish +
-           Cone(4, 0.25f, 0.9f, kFlame).At(0, kHeight - 0.1f, 0);
+    const Shape dish = Lathe(6, {{0, 0}, {0.9f, 0.35f}}, kPlaster).TwoSided().Pitched(65).At(0, kHeight * 0.86f, 0.4f);
+    const Shape mast =
+        Trestle(0.8f, 0.12f, kHeight, 3, 0.2f, kSteel) + Cone(4, 0.25f, 0.9f, kFlame).At(0, kHeight - 0.1f, 0);
+    return {"RadioMast", mast, {{MakePart("Dish", dish), {.axis = kUp, .seconds = 5}}}};
 }
 
 Shape Helipad() {
@@ -69,10 +75,10 @@ std::vector<SceneryDesign> BaseScenery() {
         {"Sandbags", SandbagWall()},
         {"Tent", Tent()},
         {"WatchTower", WatchTower()},
-        {"Flag", Flag()},
+        Flag(),
         {"Crates", Crates()},
         {"Barrels", Drum(kOlive, kOlive.Shaded(0.75f)).Scaled(0.85f).At(0, 0, 0.58f).Ring(3)},
-        {"RadioMast", RadioMast()},
+        RadioMast(),
         {"TankTrap", Rod({0, 0, 0.85f}, {0, 1.35f, -0.75f}, 0.3f, kGunmetal).Ring(3)},
         {"Helipad", Helipad()},
     };

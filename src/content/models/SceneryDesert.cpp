@@ -46,15 +46,18 @@ Shape RuinArch() {
     return column(3.7f).Row(2, {2.8f, 0, 0}).At(-0.8f, 0, 0) + column(1.5f).At(3, 0, 0) + lintel;
 }
 
-Shape OilPump() {
+SceneryDesign OilPump() {
     constexpr Vec3 kFulcrum{0, 3, 0};
     const Shape frame = Rod({0.7f, 0, 0.7f}, kFulcrum, 0.24f, kGunmetal).Ring(4);
     const Shape horseHead =
         Extrusion({{2, 0.6f}, {2.7f, 0.3f}, {2.8f, -0.5f}, {2.4f, -1.1f}, {2, -0.3f}}, 0.55f, kRust);
-    const Shape beam = (Beam({0, 0, -2.2f}, {0, 0, 2.1f}, 0.4f, kOchre) + horseHead).Pitched(-12).At(kFulcrum);
+    const Shape beam = (Beam({0, 0, -2.2f}, {0, 0, 2.1f}, 0.4f, kOchre) + horseHead).At(kFulcrum);
     const Shape crank = Prism(6, 0.85f, 0.9f, kRust).Sideways().Centered().At(0, 1, -1.9f);
-    const Shape rods = Rod({0, 0, 2.65f}, {0, 3, 2.65f}, 0.12f, kSteel) + Rod({0, 1, -2}, {0, 2.5f, -2}, 0.18f, kSteel);
-    return Box({2, 0.25f, 6}, kConcrete) + frame + beam + crank + rods;
+    const Shape rods =
+        Rod({0, -0.7f, 2.65f}, {0, 3, 2.65f}, 0.12f, kSteel) + Rod({0, 1, -2}, {0, 3, -2}, 0.18f, kSteel);
+    const Motion nodding{.axis = kRight, .seconds = 3.5f, .swing = 12};
+    return {
+        "OilPump", Box({2, 0.25f, 6}, kConcrete) + frame + crank, {{MakePart("Beam", beam + rods, kFulcrum), nodding}}};
 }
 
 Shape OilDerrick() {
@@ -73,8 +76,12 @@ Shape MarketStall() {
 
 std::vector<SceneryDesign> DesertScenery() {
     return {
-        {"AdobeHouse", AdobeHouse()},   {"AdobeTower", AdobeTower()}, {"RuinWall", RuinWall()},
-        {"RuinArch", RuinArch()},       {"OilPump", OilPump()},       {"OilDerrick", OilDerrick()},
+        {"AdobeHouse", AdobeHouse()},
+        {"AdobeTower", AdobeTower()},
+        {"RuinWall", RuinWall()},
+        {"RuinArch", RuinArch()},
+        OilPump(),
+        {"OilDerrick", OilDerrick()},
         {"MarketStall", MarketStall()},
     };
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "content/models/Construction.h"
+#include "content/models/MovingPart.h"
 
 namespace Content::Models {
 
 struct SceneryDesign {
     const char* name;
     Engine::Shape shape;
+    std::vector<MovingPart> moving{};
 };
 
 std::vector<SceneryDesign> NatureScenery();

@@ -37,15 +37,20 @@ Shape Silo() {
     return Band(8, kRadius, kHeight, kSilver) + hoops + Dome(8, kRadius + 0.15f, 1.5f, kBarn).At(0, kHeight, 0);
 }
 
-Shape Windmill() {
+SceneryDesign Windmill() {
     constexpr float kHeight = 6.5f;
+    constexpr Vec3 kHub{0, kHeight + 0.5f, 2.1f};
+    constexpr float kAxlePitch = 80;
     const Shape tower =
         Lathe(6, {{2.4f, 0}, {1.5f, kHeight}}, kLimewash) + Dome(6, 1.9f, 1.9f, kTile).At(0, kHeight, 0);
     const Shape openings = Patch(1.1f, 1.9f, kWoodDark).At(0, 0.95f, 0) + Patch(0.6f, 0.8f, kWindow).At(0, 3.6f, 0);
     const Shape sail = Rod(kZero, {0, 0, 4.6f}, 0.24f, kWoodDark) +
                        FacingUp(Patch(1.15f, 3.4f, kPlaster)).TwoSided().At(0.6f, 0, 2.85f);
-    const Shape sails = (sail.Ring(4).Yawed(25) + Prism(5, 0.35f, 1.2f, kWoodDark).At(0, -0.9f, 0)).Pitched(80);
-    return tower + openings.Pitched(-7).At(0, 0, 2.08f + 2 * kProud) + sails.At(0, kHeight + 0.5f, 2.1f);
+    const Shape sails = (sail.Ring(4).Yawed(25) + Prism(5, 0.35f, 1.2f, kWoodDark).At(0, -0.9f, 0)).Pitched(kAxlePitch);
+    const Motion turning{.axis = Engine::Euler(kAxlePitch, 0, 0) * kUp, .seconds = 9};
+    return {"Windmill",
+            tower + openings.Pitched(-7).At(0, 0, 2.08f + 2 * kProud),
+            {{MakePart("Sails", sails.At(kHub), kHub), turning}}};
 }
 
 Shape Tractor() {
@@ -77,7 +82,7 @@ std::vector<SceneryDesign> FarmScenery() {
         {"Barn", Barn()},
         {"Cottage", Farmhouse({4.8f, 2.8f, 6}, kLimewash, kOchre)},
         {"Silo", Silo()},
-        {"Windmill", Windmill()},
+        Windmill(),
         {"Tractor", Tractor()},
         {"Well", Well()},
     };

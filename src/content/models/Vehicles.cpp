@@ -26,7 +26,7 @@ Shape FuelDrum(float size) {
     return (Prism(6, 0.42f, 1.2f, kHazard) + band).Sideways().Centered().Scaled(size);
 }
 
-Shape Burnt(const Shape& shape) { return shape.Blended(kCharred, 0.86f); }
+Shape Burnt(const Shape& shape) { return shape.Blended(kCharred, 0.9f).Topped(kGunmetal, 0.9f); }
 
 // 1 for a tank, and less for what is smaller.
 float BulkOf(const VehicleDesign& design) { return std::min(1.0f, Engine::Length(design.hitBox.Size()) / 6); }

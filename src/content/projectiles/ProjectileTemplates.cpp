@@ -35,15 +35,26 @@ constexpr float kBulletRadius = 0.12f;
 constexpr float kMissileRadius = 0.3f;
 constexpr float kSpecialGrowth = 1.35f;
 constexpr Color kContrail = Color::Hex(0xF4F1EC, 0.55f);
+constexpr Color kGunSmoke = Color::Hex(0x8C878C, 0.35f);
 
 constexpr Fire kAllyFire{Color::Hex(0xF0FAFF), Palette::kAllyLight, Palette::kAlly};
 constexpr Fire kEnemyFire{Color::Hex(0xFFF0C8), Palette::kEnemyLight, Palette::kEnemy};
+
+// What tells one of the player's guns from another, besides its colour.
+enum class Flourish {
+    None,
+    Trident,  // a thinner streak on either side
+    Slug,     // a glowing ball that smokes
+    Sparks,   // sheds them as it flies
+    Rings,    // leaves them hanging in the air
+};
 
 struct TracerLook {
     Fire fire;
     float width;    // metres
     float seconds;  // of flight that the streak covers
     float hitSize;  // metres
+    Flourish flourish = Flourish::None;
 };
 
 struct MissileLook {
@@ -53,22 +64,24 @@ struct MissileLook {
     float length;  // metres
     float girth;
     float blastRadius;
+    Color smoke = kContrail;
+    Flourish flourish = Flourish::None;
 };
 
 constexpr std::array<TracerLook, 5> kMachineGuns{{
     {kFlame, 0.3f, 0.15f, 1.9f},
-    {kVenom, 0.24f, 0.12f, 1.7f},
-    {kEmber, 0.5f, 0.17f, 3},
-    {kLemon, 0.22f, 0.09f, 1.6f},
-    {kIon, 0.32f, 0.18f, 2.4f},
+    {kVenom, 0.24f, 0.07f, 1.7f, Flourish::Trident},
+    {kEmber, 0.5f, 0.17f, 3, Flourish::Slug},
+    {kLemon, 0.22f, 0.05f, 1.6f, Flourish::Sparks},
+    {kIon, 0.32f, 0.18f, 2.4f, Flourish::Rings},
 }};
 
 constexpr std::array<MissileLook, 5> kLaunchers{{
     {kFlame, Palette::kOlive, Palette::kHazard, 1.7f, 0.22f, 4},
-    {kLemon, Palette::kSilver, Palette::kAlly, 1.5f, 0.16f, 3.3f},
-    {kEmber, Palette::kGunmetal, Palette::kFlame, 2, 0.38f, 6.5f},
-    {kVenom, Palette::kInk, Palette::kSupply, 2.6f, 0.13f, 3},
-    {kIon, Palette::kPlaster, Palette::kEnergy, 2.1f, 0.28f, 5.8f},
+    {kLemon, Palette::kSilver, Palette::kAlly, 1.5f, 0.16f, 3.3f, Color::Hex(0xFFF0A0, 0.5f), Flourish::Sparks},
+    {kEmber, Palette::kGunmetal, Palette::kFlame, 2, 0.38f, 6.5f, Color::Hex(0x4A4248, 0.6f)},
+    {kVenom, Palette::kInk, Palette::kSupply, 2.6f, 0.13f, 3, Color::Hex(0xD0FFB0, 0.35f), Flourish::Trident},
+    {kIon, Palette::kPlaster, Palette::kEnergy, 2.1f, 0.28f, 5.8f, Color::Hex(0xA8F0FF, 0.3f), Flourish::Rings},
 }};
 
 constexpr MissileLook kAirStrikeMissile{kFlame, Palette::kSilver, Palette::kSupply, 2.6f, 0.36f, 4.5f};
@@ -96,6 +109,30 @@ ParticleSystem& AddLoop(Object& parent, std::string name, List emitters, Vec3 lo
     ParticleSystem& particles = AddParticles(parent, std::move(name), std::move(emitters), localPosition);
     particles.loop = particles.playOnEnable = true;
     return particles;
+}
+
+// Left in the air behind the projectile, until it hits.
+void AddWake(Projectiles& projectile, Emitter wake, Vec3 localPosition = kZero) {
+    ParticleSystem& particles = AddLoop(projectile.Owner(), "Wake", {std::move(wake)}, localPosition);
+    particles.Bind(projectile.onHit, &ParticleSystem::Stop);
+}
+
+// `size` is the projectile's width, in metres.
+void AddFlourish(Projectiles& projectile, Flourish flourish, const Fire& fire, float size) {
+    switch (flourish) {
+        case Flourish::None: return;
+        case Flourish::Trident:
+            for (const float side : {-1.3f, 1.3f}) {
+                AddStreak(projectile.Owner().AddChild("Prong", kRight * (side * size)), fire.core, fire.cool,
+                          size * 0.6f, 0.12f);
+            }
+            return;
+        case Flourish::Slug:
+            AddLoop(*projectile.bulletEffect, "Slug", {Halo(size * 2.6f, fire.hot), Halo(size * 1.6f, fire.core)});
+            return AddWake(projectile, SmokeTrail(60, size, kGunSmoke), -kForward * 6.0f);
+        case Flourish::Sparks: return AddWake(projectile, SparkTrail(size * 1.6f, fire));
+        case Flourish::Rings: return AddWake(projectile, RingTrail(size * 3, fire));
+    }
 }
 
 template <class Kind = Weapons::Bullet>
@@ -134,8 +171,8 @@ Projectiles& BuildMissile(Object& root, const MissileLook& look, const SharedMes
     const Vec3 tail = -kForward * look.length;
     AddLoop(*missile.bulletEffect, "Exhaust",
             {Halo(look.girth * 6, look.fire.hot), Halo(look.girth * 3, look.fire.core)}, tail);
-    ParticleSystem& smoke = AddLoop(root, "Smoke", {SmokeTrail(150, 0.4f + look.girth * 2, kContrail)}, tail);
-    smoke.Bind(missile.onHit, &ParticleSystem::Stop);
+    AddWake(missile, SmokeTrail(150, 0.4f + look.girth * 2, look.smoke), tail);
+    AddFlourish(missile, look.flourish, look.fire, look.girth * 2);
     return missile;
 }
 
@@ -145,6 +182,7 @@ void BuildPlayerBullet(Object& root, const TracerLook& look) {
     root.tag = Tags::kProjectile;
     Projectiles& bullet = BuildTracer(root, look, kPlayerHitSeconds);
     AddStreak(root, kWhite, look.fire.core, look.width * 0.45f, look.seconds * 0.7f);
+    AddFlourish(bullet, look.flourish, look.fire, look.width);
     bullet.dustEffect->emitters.push_back(Chunks(3, 0.24f, look.hitSize, {Palette::kWoodDark}));
     bullet.decalEffect = AddScorchMark(root, look.hitSize * 0.6f, 0.55f);
 }
@@ -157,11 +195,19 @@ Projectiles& BuildPlayerMissile(Object& root, const MissileLook& look, const Sha
 
 // Special ammunition is larger, and burns in one colour whatever the gun.
 TracerLook Special(const TracerLook& look) {
-    return {kNova, look.width * kSpecialGrowth, look.seconds * kSpecialGrowth, look.hitSize * kSpecialGrowth};
+    return {kNova, look.width * kSpecialGrowth, look.seconds * kSpecialGrowth, look.hitSize * kSpecialGrowth,
+            look.flourish};
 }
 
 MissileLook Special(const MissileLook& look) {
-    return {kNova, Palette::kGold, kNova.hot, look.length, look.girth * kSpecialGrowth, look.blastRadius + 1};
+    return {kNova,
+            Palette::kGold,
+            kNova.hot,
+            look.length,
+            look.girth * kSpecialGrowth,
+            look.blastRadius + 1,
+            kNova.hot.WithAlpha(0.4f),
+            look.flourish};
 }
 
 void RegisterPlayerProjectiles(std::size_t index) {

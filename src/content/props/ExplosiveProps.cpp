@@ -104,7 +104,8 @@ void BuildExplosive(Object& prop, const Models::Breakable& model, const Charge& 
 }  // namespace
 
 void BuildLandMine(Object& mine) {
-    mine.Add<SphereCollider>(kMineReach).SetTrigger(true);
+    // Clear of the water that lies under the land, in which it would splash.
+    mine.Add<SphereCollider>(kMineReach, kUp * kMineReach).SetTrigger(true);
     mine.Add<Props::LandMine>();
     AddPropsExplosion(mine, kMineCharge, Models::Mine());
 }

@@ -1,5 +1,6 @@
 #include "content/terrain/Earthworks.h"
 
+#include "content/models/MovingPart.h"
 #include "content/models/Palette.h"
 #include "core/Tags.h"
 #include "engine/mesh/Kit.h"
@@ -20,6 +21,8 @@ constexpr float kGateFront = 2.6f;
 constexpr float kGateBack = -5;
 constexpr float kPortalDepth = 1.2f;
 constexpr float kPillarWidth = 1;
+constexpr float kLintelHeight = 1;
+constexpr float kStaffHeight = 2.8f;
 
 Shape BridgeShape(float width, float length) {
     constexpr float kPlankWidth = 0.8f;
@@ -41,15 +44,13 @@ Shape BridgeShape(float width, float length) {
 
 Shape PortalShape(float width) {
     using namespace Palette;
-    constexpr float kLintelHeight = 1;
     const float pillarX = (width + kPillarWidth) / 2;
     const float face = kPortalDepth / 2 + 0.05f;
     const Shape banner =
         Kit::Sheet({{-0.36f, 3.9f, 0}, {-0.36f, 1.5f, 0}, {0, 1.1f, 0}, {0.36f, 1.5f, 0}, {0.36f, 3.9f, 0}}, kEnemy);
-    const Shape flag = Kit::Rod(kZero, {0, 2.8f, 0}, 0.14f, kGunmetal) +
-                       Kit::Sheet({{0, 2.8f, 0}, {0, 1.8f, 0}, {1.7f, 2.3f, -0.3f}}, kEnemy).TwoSided();
+    const Shape staff = Kit::Rod(kZero, kUp * kStaffHeight, 0.14f, kGunmetal);
     const Shape pillar = Kit::Sleeve({kPillarWidth, kMouthHeight, kPortalDepth}, kConcrete).Shaded(0.8f) +
-                         banner.At(0, 0, face) + flag.At(0, kMouthHeight + kLintelHeight, 0);
+                         banner.At(0, 0, face) + staff.At(0, kMouthHeight + kLintelHeight, 0);
     const Shape lintel =
         Kit::Box({width + 2.5f * kPillarWidth, kLintelHeight, kPortalDepth + 0.3f}, kEnemyDark).Topped(kConcrete) +
         Kit::Patch(0.55f, 0.55f, kBone).Rolled(45).Row(3, {1.3f, 0, 0}).At(0, kLintelHeight / 2, face + 0.15f);
@@ -94,7 +95,15 @@ void AddBridge(Object& parent, const Landform::Crossing& crossing) {
 }
 
 void AddGate(Object& parent, const Landform::Gate& gate, Color turf) {
-    Erect(parent, "Enemy Gate", GateShape(gate.width, turf), gate.at, gate.yaw);
+    Object& object = Erect(parent, "Enemy Gate", GateShape(gate.width, turf), gate.at, gate.yaw);
+    const Models::Part pennant =
+        Models::MakePart("Pennant", Kit::Sheet({kZero, -kUp, {1.7f, -0.5f, 0}}, Palette::kEnemy).TwoSided());
+    for (const float side : {-0.5f, 0.5f}) {
+        for (const float z : {kGateFront - kPortalDepth / 2, kGateBack - kPortalDepth / 2}) {
+            const Vec3 staffTop{side * (gate.width + kPillarWidth), kMouthHeight + kLintelHeight + kStaffHeight, z};
+            Models::AddMovingPart(object, {pennant.At(staffTop), Models::kFlutter});
+        }
+    }
 }
 
 }  // namespace Content

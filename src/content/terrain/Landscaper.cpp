@@ -183,7 +183,7 @@ void Landscaper::CoverHills() {
         const bool inHills = distance > Landform::kFieldRadius && std::min({a.shore, b.shore, c.shore}) > 3;
         if (distance > kForestEnd || !(atSea || inHills)) continue;
 
-        const float thickness = InverseLerp(0.4f, 0.65f, _land.Bumps(middle, 28)) + 0.06f;
+        const float thickness = InverseLerp(0.4f, 0.65f, _land.Bumps(middle, 28)) * 0.8f + 0.25f;
         const float thinning = 1 - 0.75f * InverseLerp(Landform::kFieldRadius + 15, 150, distance);
         const float density = atSea ? kFloeDensity : kForestDensity * _style.wooded * thickness;
         const float area = Length(Cross(b.position - a.position, c.position - a.position)) / 2;

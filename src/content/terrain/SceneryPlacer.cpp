@@ -35,13 +35,12 @@ float RadiusOf(const Models::Part& model, float scale) {
     return scale * length * (std::min(model.size.x, model.size.z) > 4.5f ? 0.58f : 0.42f);
 }
 
-MeshRenderer& Stand(Object& parent, const Models::Part& model, Vec3 position, float yaw, float scale) {
-    Object& object = parent.AddChild(model.name, position);
+MeshRenderer& Stand(Object& parent, const Models::Scenery& model, Vec3 position, float yaw, float scale) {
+    Object& object = Models::AddScenery(parent, model);
+    object.SetLocalPosition(position);
     object.SetLocalEulerAngles({0, yaw, 0});
     object.SetLocalScale(Vec3(scale));
-    auto& renderer = object.Add<MeshRenderer>();
-    renderer.mesh = model.mesh;
-    return renderer;
+    return *object.Get<MeshRenderer>();
 }
 
 }  // namespace
@@ -74,7 +73,7 @@ bool SceneryPlacer::HasRoom(const PlotPlan& plot) const {
 }
 
 void SceneryPlacer::Place(const LandmarkPlan& landmark) {
-    const Models::Part* model = Models::FindScenery(landmark.model);
+    const Models::Scenery* model = Models::FindScenery(landmark.model);
     if (!model) return;
     const bool onPiles = model->mesh->bounds.min.y < -1;
     const bool afloat = _land.ShoreDistance(landmark.at) < 0 && !onPiles;
@@ -91,7 +90,7 @@ void SceneryPlacer::Place(const LandmarkPlan& landmark) {
 }
 
 bool SceneryPlacer::TryPlace(const LandmarkPlan& landmark) {
-    const Models::Part* model = Models::FindScenery(landmark.model);
+    const Models::Scenery* model = Models::FindScenery(landmark.model);
     if (!model) return false;
     const float radius = RadiusOf(*model, landmark.scale);
     const float hidden = std::max(model->size.y * landmark.scale - 1.5f, 0.0f) * kHiddenStrip;
@@ -125,7 +124,7 @@ int SceneryPlacer::Place(const ClusterPlan& cluster) {
 }
 
 void SceneryPlacer::PlaceAfar(std::string_view model, Vec3 position, float scale) {
-    const Models::Part* part = Models::FindScenery(model);
+    const Models::Scenery* part = Models::FindScenery(model);
     if (!part || !IsFree(OnMap(position), RadiusOf(*part, scale) + 1)) return;
     MeshRenderer& renderer = Stand(_parent, *part, position, _random.Range(0.0f, 360.0f), scale);
     renderer.material.color = kWhite.Shaded(_random.Range(0.86f, 1.0f));

@@ -20,8 +20,7 @@ constexpr Vec3 kSunAngles{48, 62, 0};
 constexpr Color kSunlight{0.56f, 0.52f, 0.38f};
 constexpr Color kDayAmbient{0.6f, 0.63f, 0.75f};
 
-constexpr Color kMoonlight{0.17f, 0.23f, 0.3f};
-constexpr Color kNightAmbient{0.24f, 0.29f, 0.54f};
+constexpr Color kMoonlight{0.15f, 0.19f, 0.3f};
 constexpr Sky kNightSky{Color::Hex(0x060A20), Color::Hex(0x16224A)};
 
 constexpr float kHazeStart = 122;  // metres from the camera
@@ -67,8 +66,9 @@ void AddSnowfall(Object& scene) {
 
 void AddSky(Object& scene, Theme theme, bool night) {
     using Managers::SkyboxManager;
-    const Sky& daySky = StyleOf(theme).sky;
-    Lighting::Current() = {night ? kNightAmbient : kDayAmbient, night ? kNightSky : daySky, kHazeStart, kHazeEnd};
+    const ThemeStyle& style = StyleOf(theme);
+    Lighting::Current() = {night ? style.nightAmbient : kDayAmbient, night ? kNightSky : style.sky, kHazeStart,
+                           kHazeEnd};
 
     Object& sun = scene.AddChild("Directional Light");
     sun.SetLocalEulerAngles(kSunAngles);
@@ -79,9 +79,9 @@ void AddSky(Object& scene, Theme theme, bool night) {
     auto& manager = scene.AddChild("Sky").Add<SkyboxManager>();
     manager.environmentTime =
         night ? SkyboxManager::EnvironmentTime::NightTime : SkyboxManager::EnvironmentTime::DayTime;
-    manager.skybox = daySky;
+    manager.skybox = style.sky;
     manager.dayTimeColor = kDayAmbient;
-    manager.nightTimeColor = kNightAmbient;
+    manager.nightTimeColor = style.nightAmbient;
 
     if (theme == Theme::Snow) AddSnowfall(scene);
 }

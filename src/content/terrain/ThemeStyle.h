@@ -32,6 +32,7 @@ struct ThemeStyle {
     Color deeps;
 
     Engine::Sky sky;
+    Engine::Color nightAmbient;  // what makes this ground dark blue
 
     Names trees;
     Names shrubs;

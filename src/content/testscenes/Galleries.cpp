@@ -127,8 +127,8 @@ void ShowStructures(Object& scene) {
 
 void ShowScenery(Showroom room, bool large) {
     constexpr float kLargeSize = 8.2f;  // metres, corner to corner
-    for (const Part& part : AllScenery()) {
-        if ((Engine::Length(part.size) > kLargeSize) == large) AddPart(room.Next(), part);
+    for (const Scenery& model : AllScenery()) {
+        if ((Engine::Length(model.size) > kLargeSize) == large) AddScenery(room.Next(), model);
     }
 }
 

@@ -70,7 +70,6 @@ public:
     [[nodiscard]] Shape Without(Vec3 direction) const;
 
     // Painting.
-    [[nodiscard]] Shape Painted(Color color) const { return Blended(color, 1); }
     // Paints the faces that look upward: `minRise` is the least y of their normals.
     [[nodiscard]] Shape Topped(Color color, float minRise = 0.5f) const;
     [[nodiscard]] Shape Blended(Color towards, float amount) const;

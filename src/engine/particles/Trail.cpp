@@ -12,6 +12,11 @@ namespace {
 // Metres of width for each metre from the eye: a tracer that leaves from beside the camera must not fill the view.
 constexpr float kWidestLook = 0.007f;
 
+void AddRoundEnd(DrawListBuilder& builder, const DrawListBuilder::BandEnd& end) {
+    const Vec3 along = Cross(end.side, Normalized(end.center - builder.Eye()));
+    builder.AddStamp(StampLayer::Effects, Stamp::Disc, end.center, end.side, along, end.paint);
+}
+
 }  // namespace
 
 void Trail::OnEnable() {
@@ -53,8 +58,10 @@ void Trail::Draw(DrawListBuilder& builder) const {
         Vec3 across = glm::cross(older.position - newer.position, newer.position - builder.Eye());
         if (const float length = glm::length(across); length > 0.001f) {
             across /= length;
-            builder.AddBand(StampLayer::Effects, endAt(newer, newerAcross == Vec3(0) ? across : newerAcross),
-                            endAt(older, across));
+            const bool isHead = newerAcross == Vec3(0);
+            const DrawListBuilder::BandEnd front = endAt(newer, isHead ? across : newerAcross);
+            if (isHead) AddRoundEnd(builder, front);
+            builder.AddBand(StampLayer::Effects, front, endAt(older, across));
             newerAcross = across;
         }
         newer = older;

@@ -194,8 +194,12 @@ void DrawListBuilder::AddShadow(const SharedMesh& mesh, const Mat4& localToWorld
     const Vec3 extent = mesh->bounds.Size() * 0.5f;
     if (glm::length(extent) < kSmallCaster && glm::length(halfSize) < 2 * kSmallCaster) {
         const Vec3 box = extent * kSmallCasterFill;
+        // The box's corners would stick out of a round thing and mark it. Sunk along the sun's rays as far as the
+        // ground allows, it throws the same shadow and shades nothing of its own.
+        const float sink = std::clamp((center.y - halfSize.y) / _list.toSun.y, 0.0f, glm::length(box));
         AddInstance(Pass::Shadow, ShadowBox(),
-                    Mat4(localToWorld[0] * box.x, localToWorld[1] * box.y, localToWorld[2] * box.z, Vec4(center, 1)));
+                    Mat4(localToWorld[0] * box.x, localToWorld[1] * box.y, localToWorld[2] * box.z,
+                         Vec4(center - _list.toSun * sink, 1)));
     } else {
         AddInstance(Pass::Shadow, mesh, localToWorld);
     }

@@ -110,11 +110,16 @@ vec3 Lamplight() {
         float incidence = clamp(dot(facing, ray) * 0.6 + 0.5, 0.0, 1.0);
         sum += lampColors[i].rgb * (reach * reach * cone * incidence);
     }
-    return sum / (1.0 + 0.35 * sum);
+    return sum;
 }
 
 void main() {
-    vec3 color = shaded.rgb + sunlit * Sunshine() + albedo * Lamplight();
+    vec3 color = shaded.rgb + sunlit * Sunshine();
+
+    // Lamps add less and less as a colour nears full brightness, so that lit snow and sand keep their detail.
+    vec3 lamplit = albedo * Lamplight();
+    vec2 roomAndGain = vec2(max(1.12 - dot(color, vec3(0.4, 0.45, 0.15)), 0.01), max(lamplit.r, lamplit.g));
+    color += lamplit * normalize(roomAndGain).x;
 #if defined(GROUND)
     color *= 1.0 + (texture(grain, world.xz / 22.0).r - 0.5) * 0.075 * clearness;
 #elif defined(WATER)

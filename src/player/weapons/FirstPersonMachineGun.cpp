@@ -25,8 +25,8 @@ Tween RollOnce(Object& wheel, TweenTiming timing) {
     return Tweens::LocalRotate(wheel, {0, 0, 360}, timing, RotateMode::Beyond360).Relative();
 }
 
-void TurnTowards(const Ref<Object>& part, Vec3 angles, float speed) {
-    if (part) part->SetLocalRotation(Slerp(part->LocalRotation(), Euler(angles), speed * Time::Delta()));
+void TurnTowards(const Ref<Object>& part, Quat rotation, float speed) {
+    if (part) part->SetLocalRotation(Slerp(part->LocalRotation(), rotation, speed * Time::Delta()));
 }
 
 }  // namespace
@@ -60,10 +60,12 @@ void FirstPersonMachineGun::OnUpdate() {
     const Vec2 turn = _input * aim.sensitivity * Time::Delta();
     _horizontal = std::clamp(_horizontal + turn.x, aim.horizontalLimit.x, aim.horizontalLimit.y);
     _vertical = std::clamp(_vertical - turn.y, aim.verticalLimit.x, aim.verticalLimit.y);
+    _horizontalRotation = AngleAxis(_horizontal, kUp);
+    _verticalRotation = AngleAxis(_vertical, kRight);
 
-    TurnTowards(partBase, {0, _horizontal, 0}, aim.rotationSpeed);
-    TurnTowards(partBody, {_vertical, 0, 0}, aim.rotationSpeed);
-    TurnTowards(cameraTransform, {_vertical, _horizontal, 0}, aim.cameraFollowSpeed);
+    TurnTowards(partBase, _horizontalRotation, aim.rotationSpeed);
+    TurnTowards(partBody, _verticalRotation, aim.rotationSpeed);
+    TurnTowards(cameraTransform, _horizontalRotation * _verticalRotation, aim.cameraFollowSpeed);
 }
 
 // --- Firing

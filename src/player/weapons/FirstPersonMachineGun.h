@@ -56,6 +56,8 @@ private:
     bool _isMovingCamera = false;  // a finger is down
     float _horizontal = 0;         // degrees of yaw
     float _vertical = 0;           // degrees of pitch
+    Engine::Quat _horizontalRotation;  // what the base turns towards
+    Engine::Quat _verticalRotation;    // and the body
     std::vector<Engine::Ref<Engine::Object>> _shells;
     bool _isShooting = false;
     Engine::Ref<Weapon> _weapon;

@@ -87,5 +87,17 @@ TEST_F(ModelTest, SceneryIsCheapAndFoundByItsOwnName) {
     EXPECT_EQ(FindScenery("Baobab"), nullptr);
 }
 
+TEST_F(ModelTest, AFlagWavesWithoutTearing) {
+    const Scenery& flag = *FindScenery("Flag");
+    const Object& cloth = *AddScenery(World::SpawnRoot(), flag).Children().front();
+    const Object& fly = *cloth.Children().front();
+    const Vec3 fold = flag.moving[1].part.pivot - flag.moving[0].part.pivot;
+    Frames(2);
+    const Vec3 before = fly.Position();
+    Frames(30);
+    EXPECT_GT(Distance(fly.Position(), before), 0.2f);
+    EXPECT_LT(Distance(fly.Position(), flag.moving[0].part.pivot + cloth.Rotation() * fold), 0.01f);
+}
+
 }  // namespace
 }  // namespace Content::Models

@@ -5,6 +5,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "support/GameTest.h"
 
@@ -78,6 +79,16 @@ TEST_F(TerrainTest, WhatFallsIntoWaterSplashesAndTheSplashGoesAway) {
     EXPECT_LT(Distance(water.Children().front()->Position(), {12, kWaterLevel, 20}), 0.5f);
     game.Wait(5);
     EXPECT_TRUE(water.Children().empty());
+}
+
+TEST_F(TerrainTest, NoPropSplashesOnDryLand) {
+    Load();
+    for (const char* prop : {"Props/LandMine", "Props/ExplosiveBarrel", "Props/GasTankBig", "Props/Barricade"}) {
+        Object& placed = Instantiate(Templates::Get(prop), {20, 0, 0}, {});
+        game.Wait(0.1f);
+        ASSERT_TRUE(World::FindObject("Water")->Children().empty()) << prop;
+        placed.Destroy();
+    }
 }
 
 TEST_F(TerrainTest, SceneryKeepsOffRoutesAndClearingsAndWithinItsShareOfTheFrame) {

@@ -83,13 +83,14 @@ TEST_F(ParticleTest, ParticlesStayBehindUnlessTheyFollow) {
 
 TEST_F(ParticleTest, ATrailCoversItsTimeAndForgetsItsLastFlight) {
     Object& bullet = World::CreateObject("Bullet");
-    bullet.Add<Trail>().time = 0.25f;
+    auto& trail = bullet.Add<Trail>();
+    trail.time = 0.25f;
     for (int frame = 1; frame <= 10; ++frame) {
         bullet.SetPosition(Vec3(frame, 0, 0));
         Frames(1, 0.1f);
     }
     EXPECT_NEAR(DrawnBounds().min.x, 7.5f, 0.01f);
-    EXPECT_NEAR(DrawnBounds().max.x, 10, 0.01f);
+    EXPECT_NEAR(DrawnBounds().max.x, 10 + trail.startWidth / 2, 0.01f) << "its head is round";
 
     bullet.SetActive(false);
     bullet.SetActive(true);

@@ -1,12 +1,12 @@
 #include <SDL_image.h>
 
+#include "engine/base/Screen.h"
 #include "engine/base/TemporaryFolder.h"
 #include "engine/camera/Camera.h"
 #include "engine/mesh/Kit.h"
 #include "engine/render/Decal.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/base/Screen.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -88,6 +88,23 @@ TEST_F(PictureTest, ShowsMaterialsShadowsLampsAndDecalsAtTheCostThatTheListForet
         EXPECT_THAT(ColorAt({8, 0, 0}), IsNear(Vec3(1, 0.83f, 0.83f), 0.06f));
     }
     EXPECT_EQ(Log::Count(LogLevel::Error), 0) << testing::PrintToString(log);
+}
+
+TEST_F(PictureTest, TheBoxThatStandsInForASmallCasterLeavesNoMarkOnIt) {
+    constexpr Vec3 kHead{0, 2, 0};
+    constexpr float kRadius = 0.45f;
+    MeshRenderer& ball = Put(Kit::Ball(kRadius, kWhite).ToMesh(), kHead);
+    Camera::Main()->Owner().SetPosition(kHead + kUp * 6.0f);
+    Offscreen offscreen(Quality::Fine);
+    const auto light = [&](bool castShadows) {
+        ball.castShadows = castShadows;
+        EXPECT_TRUE(offscreen.Shoot(path, kWidth, kHeight));
+        float sum = 0;
+        for (int spot = 0; spot < 24; ++spot)
+            sum += ColorAt(kHead + Euler(0, 15.0f * static_cast<float>(spot), 0) * kForward * (kRadius * 0.7f)).x;
+        return sum;
+    };
+    EXPECT_NEAR(light(true), light(false), 0.1f);
 }
 
 TEST_F(PictureTest, APathThatCannotBeWrittenIsReported) {
