@@ -50,8 +50,8 @@ TEST_P(EveryTestSceneTest, OpensFromAPausedBattle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EveryTestSceneTest,
-                         testing::Values("ServicesTest", "DeviceTest", "GunRange", "WidgetTest", "DormantTest",
-                                         "GizmoTest", "GalleryVehicles"),
+                         testing::Values("Sample", "ServicesTest", "DeviceTest", "GunRange", "WidgetTest",
+                                         "DormantTest", "GizmoTest", "GalleryVehicles"),
                          [](const auto& scene) { return scene.param; });
 
 TEST_F(TestSceneTest, TheRangesGunKillsWhatItPointsAtOnceItsButtonIsHeld) {

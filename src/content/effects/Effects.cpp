@@ -128,7 +128,7 @@ List EmittersOf(Effect effect) {
         case Effect::Explosion: return Fireball(4.2f, kFlame);
         case Effect::BigExplosion: return BigExplosionEmitters();
         case Effect::VehicleExplosion: return VehicleExplosionEmitters();
-        case Effect::WreckFire: return Burning(1.6f);
+        case Effect::WreckFire: return Burning(2);
         case Effect::BodyBurst: return Join({Dust(6, 1)}, BulletHit(2.2f, kLemon));
         case Effect::LandingDust: return {Dust(10, 1.4f), GroundRing(6, kWhite.WithAlpha(0.5f))};
         case Effect::Splinters: return {Dust(12, 1.6f), Chunks(12, 0.45f, 4, {Palette::kWood, Palette::kCanvas})};

@@ -6,6 +6,7 @@ namespace Content {
 
 void RegisterTestScenes() {
     using Engine::World;
+    World::RegisterScene("Sample", BuildSample);
     World::RegisterScene("ServicesTest", BuildServicesTest);
     World::RegisterScene("DeviceTest", BuildDeviceTest);
     World::RegisterScene("GunRange", BuildGunRange);

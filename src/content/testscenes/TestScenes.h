@@ -8,6 +8,9 @@ namespace Content {
 
 void RegisterTestScenes();
 
+// A little of all that the engine draws: ground, props, figures, an explosion, animated text and a scrolling list.
+void BuildSample(Engine::Object& scene);
+
 // Buttons for the ads and the analytics.
 void BuildServicesTest(Engine::Object& scene);
 

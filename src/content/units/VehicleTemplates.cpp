@@ -167,7 +167,8 @@ void AddWreck(Object& holder, const Models::Vehicle& model) {
     wreck.SetActive(false);
     wreck.Add<ModelComponents>().switchComponents = false;
     wreck.Add<Wreckage>();
-    AddEffect(AddLooseBody(wreck, model.wreck, kWreckHullMass), Effect::WreckFire, model.center).playOnEnable = true;
+    const Vec3 deck = model.center + kUp * (model.wreck.size.y / 4);
+    AddEffect(AddLooseBody(wreck, model.wreck, kWreckHullMass), Effect::WreckFire, deck).playOnEnable = true;
     for (const Models::Part& piece : model.wreckPieces) AddLooseBody(wreck, piece, kWreckPieceMass);
 }
 
