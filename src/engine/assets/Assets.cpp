@@ -1,6 +1,5 @@
 #include "engine/assets/Assets.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <set>
 

@@ -142,7 +142,7 @@ Tween Tweens::PunchScale(Object& object, Vec3 punch, TweenTiming timing, int vib
     });
 }
 
-Tween Tweens::ShakePosition(Object& object, ShakeShape shape, TweenTiming timing) {
+Tween Tweens::ShakePosition(Object& object, const ShakeShape& shape, TweenTiming timing) {
     return Custom(object, timing, [&object, shape](bool) -> Motion {
         return [&object, rest = object.LocalPosition(), offsets = ShakeOffsets(shape)](float progress) {
             const float place = Clamp01(progress) * static_cast<float>(offsets.size() - 1);

@@ -143,7 +143,7 @@ public:
     static Tween PunchScale(Object& object, Vec3 punch, TweenTiming timing, int vibrato = 10, float elasticity = 1);
 
     // Shakes the local position, ever more weakly, and leaves it as it found it.
-    static Tween ShakePosition(Object& object, ShakeShape shape, TweenTiming timing);
+    static Tween ShakePosition(Object& object, const ShakeShape& shape, TweenTiming timing);
 
     // --- Any float, Vec2, Vec3 or Color. The target is the object or component that holds it.
 
