@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, UnreadableAssetTest,
                          testing::Values("DevSettings/AdsSettings", "DevSettings/DevSettings",
                                          "DevSettings/LevelSettings", "DevSettings/PlayerController",
                                          "DevSettings/PowerupSettings", "DevSettings/RedTroopLevelSettings",
-                                         "DevSettings/TroopSettings", "DevSettings/TroopStoreSettings",
+                                         "DevSettings/TroopSettings", Settings::TroopStoreSettings::kPath,
                                          "DevSettings/VibrationSettings", "DevSettings/WeaponSettings",
                                          "weapons/MachineGun1", "troops/Regular", "troops/guns/Rifle",
                                          "sounds/Interface", "levels/Farm1"));

@@ -2,7 +2,7 @@
 #include "core/level/LevelManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
-#include "engine/ui/TextField.h"
+#include "engine/text/TextField.h"
 #include "services/sdk/ABTestEvents.h"
 #include "support/BeforeLevelTest.h"
 

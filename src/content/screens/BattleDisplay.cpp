@@ -10,8 +10,8 @@
 #include "ui/indicators/TargetLockIndicator.h"
 
 namespace Content {
-using namespace Engine;
 
+using namespace Engine;
 using namespace Widgets;
 
 namespace {
@@ -63,8 +63,7 @@ void AddWaveScreen(UI::Wave::WaveUI& waves) {
     waves.dimmer = AddDimmer(screen, 0.4f).Owner();
     waves.dimmer->SetActive(false);
 
-    waves.nextWaveTMP = AddLabel(AddSafeArea(screen), "", Across(kTop, -480, 300, 60), 140);
-    waves.nextWaveTMP->wraps = true;
+    waves.nextWaveTMP = AddParagraph(AddSafeArea(screen), "", Across(kTop, -480, 300, 60), 140);
     waves.nextWaveShow = {0.5f, 0.15f, Ease::OutBack};
     waves.nextWaveHide = {0.5f, 2};
 
@@ -96,11 +95,12 @@ void AddCrosshair(Object& parent) {
     sight.specialAim->SetEnabled(false);
 }
 
-void AddEnemyIndicators(Object& parent) {
+void AddEnemyIndicators(Object& parent, const Place& arrowField) {
     auto& lock = AddIcon(parent, "target-lock", At(kCenter, {}, Vec2(130))).Owner().Add<UI::TargetLockIndicator>();
     lock.vehicleScale = Vec2(1.9f);
 
-    auto& handler = AddBox(parent, "EnemyIndicators").Add<UI::OffCamEnemyIndicator::EnemyIndicatorHandler>();
+    Object& field = AddBox(AddSafeArea(parent), "EnemyIndicators", arrowField);
+    auto& handler = field.Add<UI::OffCamEnemyIndicator::EnemyIndicatorHandler>();
     handler.indicatorPrefab = Template("EnemyArrow", BuildEnemyArrow);
     handler.enemyCam = Templates::Get("EnemyCamera");
 }

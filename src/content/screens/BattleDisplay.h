@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/CanvasGroup.h"
+#include "content/screens/Widgets.h"
 #include "ui/indicators/TroopLocationIndicator.h"
 
 namespace Content {
@@ -9,8 +9,9 @@ namespace Content {
 
 void AddCrosshair(Engine::Object& parent);
 
-// The arrows towards unseen enemy groups, and the marker over the locked unit.
-void AddEnemyIndicators(Engine::Object& parent);
+// The marker over the locked unit, and the arrows towards unseen enemy groups, which keep to that part of the safe
+// area.
+void AddEnemyIndicators(Engine::Object& parent, const Widgets::Place& arrowField);
 
 // The header, the announcements and the screen between waves, during which it hides the battle's controls.
 void AddWaveDisplay(Engine::Object& parent, Engine::CanvasGroup& battleControls);

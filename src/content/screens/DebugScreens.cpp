@@ -23,7 +23,7 @@ void AddDebugPanel(Object& sceneRoot, const std::string& name, std::string promp
 
 }  // namespace
 
-void BuildDebugPanels(Object& sceneRoot) {
+void AddDebugPanels(Object& sceneRoot) {
     AddDebugPanel<DebugAddCoins>(sceneRoot, "DebugGold", "Add gold", 300);
     AddDebugPanel<DebugChangeVariant>(sceneRoot, "DebugVariant", "Variant 0-3", 150);
     AddDebugPanel<LevelSelector>(sceneRoot, "DebugLevel", "Go to level", 530);

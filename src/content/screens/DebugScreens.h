@@ -5,6 +5,6 @@
 namespace Content {
 
 // Adds to a level the three panels that only a debug build shows.
-void BuildDebugPanels(Engine::Object& sceneRoot);
+void AddDebugPanels(Engine::Object& sceneRoot);
 
 }  // namespace Content

@@ -8,13 +8,14 @@
 #include "content/screens/StoreScreens.h"
 #include "content/screens/UpgradeButtons.h"
 #include "content/screens/WeaponPanel.h"
+#include "content/screens/WeaponTrialScreen.h"
 #include "content/screens/Widgets.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/screens/UIManager.h"
 
 namespace Content {
-using namespace Engine;
 
+using namespace Engine;
 using namespace Widgets;
 
 // From back to front.
@@ -29,21 +30,20 @@ void BuildLevelScreens(Object& sceneRoot, Vec3 squad) {
 
     CanvasGroup& battleControls = AddGroup(canvas, "BattleControls");
     AddCrosshair(battleControls.Owner());
-    const UpgradeBoxes upgrades = AddWeaponPanel(battleControls.Owner());
+    AddUpgradeButtons(AddWeaponPanel(battleControls.Owner()));
     AddWaveDisplay(canvas, battleControls);
     AddAllyCounter(canvas);
     AddShotFeedback(canvas);
     AddPauseButton(canvas);
 
-    const LevelCanvas places{AddBox(canvas, "Screens"), upgrades.machineGun, upgrades.missile, upgrades.troops};
-    BuildUpgradeButtons(places);
-    BuildStore(places.screens);
-    AddEndOfLevelScreens(places);
+    AddStore(canvas);
+    AddWeaponTrial(canvas);
+    AddEndOfLevelScreens(canvas);
 
     AddPauseMenu(canvas);
     AddNoConnectionPopup(canvas);
     AddCurtain(canvas);
-    BuildDebugPanels(sceneRoot);
+    AddDebugPanels(sceneRoot);
 }
 
 }  // namespace Content

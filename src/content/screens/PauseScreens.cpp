@@ -8,8 +8,8 @@
 #include "ui/screens/Pause.h"
 
 namespace Content {
-using namespace Engine;
 
+using namespace Engine;
 using namespace Widgets;
 
 namespace {

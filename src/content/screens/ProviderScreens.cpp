@@ -53,13 +53,6 @@ struct TipView {
     }
 };
 
-Label& AddParagraph(Object& parent, std::string text, const Place& place, float fontSize, Color color = kWhite,
-                    TextAlign align = TextAlign::Center) {
-    Label& label = AddLabel(parent, std::move(text), place, fontSize, color, align);
-    label.wraps = true;
-    return label;
-}
-
 UI::ProviderPage& AddProviderPage(Object& canvas, std::string name, std::function<bool()> isOpen) {
     auto& view = canvas.Add<UI::ProviderPage>();
     view.isOpen = std::move(isOpen);
@@ -131,9 +124,7 @@ void AddTipCard(UI::ProviderPage& view, Object& parent) {
 void AddAdCard(Object& canvas) {
     using Card = LocalAdNetwork::Card;
     UI::ProviderPage& view = AddModalPage(canvas, "Ad", [] { return Local().ads.OpenCard() != Card::None; });
-    Image& backdrop = AddShape(*view.page, Fill(), kNavy);
-    backdrop.bottomTint = kWhite.Shaded(0.55f);
-    backdrop.raycastTarget = true;
+    AddBackdrop(*view.page, kNavy);
 
     Object& area = AddSafeArea(*view.page);
     AddTipCard(view, area);

@@ -13,8 +13,8 @@
 #include "ui/tutorial/SoldierHelpText.h"
 
 namespace Content {
-using namespace Engine;
 
+using namespace Engine;
 using namespace Widgets;
 using Effect = Utilities::TextUtility::Effect;
 
@@ -31,14 +31,16 @@ constexpr Vec2 kFingertip{0.4f, 0.93f};  // in the hand's picture
 
 struct Lesson {
     const char* icon;
+    Color disc;  // behind the icon: that of its fire button, if it has one
     const char* action;
     const char* onDesktop;
 };
 
 constexpr std::array kLessons{
-    Lesson{"hand", "DRAG TO AIM", "PC: drag mouse"},
-    Lesson{"mg-1", "HOLD TO FIRE", "PC: hold Space"},
-    Lesson{"missile-1", "TAP: MISSILE", "PC: right click"},
+    Lesson{"hand", kSlate, "DRAG\nTO AIM", "PC: drag"},
+    Lesson{"target-lock", kSlate, "TAP ENEMY\nTO LOCK ON", "PC: click"},
+    Lesson{"missile-1", kBlue, "TAP FOR\nA MISSILE", "PC: right click"},
+    Lesson{"mg-1", kRed, "HOLD\nTO FIRE", "PC: Space"},
 };
 
 void AddMovingLabel(Object& parent, std::string text, const Place& place, float fontSize, Effect effect) {
@@ -102,7 +104,7 @@ void AddCaption(Object& panel, std::string text) {
 void AddAimingHand(UI::TutorialUIDefault& panel) {
     constexpr int kStops = 8;
     constexpr Vec2 kReach{230, 70};
-    Object& stage = AddBox(panel.Owner(), "Path", At(kCenter, {0, 130}, {}));
+    Object& stage = AddBox(panel.Owner(), "Path", At(kCenter, {0, 230}, {}));
     for (int stop = 0; stop <= kStops; ++stop) {
         const float turn = 2 * kPi * static_cast<float>(stop) / kStops;
         panel.targets.emplace_back(stage.AddChild("Target", {kReach * Vec2(std::sin(turn), std::sin(2 * turn)), 0}));
@@ -116,15 +118,16 @@ void AddAimingHand(UI::TutorialUIDefault& panel) {
 
 // Low on the screen, where it leaves the squad in view.
 void AddLessonCards(Object& safeArea) {
-    constexpr float kPitch = 344;
-    float x = -kPitch;
+    constexpr float kPitch = 262;
+    float x = -kPitch * (kLessons.size() - 1) / 2;
     for (const Lesson& lesson : kLessons) {
-        Object& card = AddPanel(safeArea, "Lesson", At(kBottom, {x, 370}, {326, 330}), kBlue).Owner();
+        Object& card = AddPanel(safeArea, "Lesson", At(kBottom, {x, 370}, {250, 360}), kNavy, 36).Owner();
         card.Parent()->Get<Image>()->raycastTarget = false;
-        AddIcon(card, lesson.icon, At(kTop, {0, -88}, {210, 136}));
-        AddLabel(card, lesson.action, Across(kTop, -190, 60, 16), 46);
-        Object& plate = AddShape(card, Across(kBottom, 50, 68, 16), kInk, 22).Owner();
-        AddLabel(plate, lesson.onDesktop, Fill(12), 36, kMist);
+        Object& disc = AddShape(card, At(kTop, {0, -88}, Vec2(144)), lesson.disc, Image::kRound).Owner();
+        AddIcon(disc, lesson.icon, At(kCenter, {}, {170, 110}));
+        AddLabel(card, lesson.action, Across(kTop, -216, 90, 12), 40);
+        Object& plate = AddShape(card, Across(kBottom, 42, 56, 12), kInk, 20).Owner();
+        AddLabel(plate, lesson.onDesktop, Fill(8), 34, kMist);
         x += kPitch;
     }
 }
@@ -134,7 +137,8 @@ UI::TutorialUIDefault& AddFirstLesson(Object& parent) {
     panel.show = kStartFade;
     Object& safeArea = AddSafeArea(panel.Owner());
     AddLabel(safeArea, "RIDGEWATCH", Across(kTop, -290, 170, 60), 150, kGold);
-    AddLabel(safeArea, "Guard the blue squad. Stop the reds!", Across(kTop, -410, 70, 60), 52);
+    Object& goal = AddShape(safeArea, Across(kTop, -415, 84, 70), kGlass, Image::kRound).Owner();
+    AddLabel(goal, "Guard the blue squad. Stop the reds!", Fill(30, 0, 30, 0), 48);
     AddLessonCards(safeArea);
     AddMovingLabel(safeArea, "TAP TO START", Across(kBottom, 110, 120, 60), 96, Effect::Wave);
     AddAimingHand(panel);

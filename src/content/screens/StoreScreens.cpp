@@ -1,5 +1,6 @@
 #include "content/screens/StoreScreens.h"
 
+#include <algorithm>
 #include <array>
 
 #include "battle/units/BlueSoldier.h"
@@ -9,7 +10,7 @@
 #include "ui/store/StoreUI.h"
 #include "ui/store/StoreUITab.h"
 #include "ui/store/StoreUITabButton.h"
-#include "ui/store/StoreUITroop.h"
+#include "ui/store/StoreUIWeapons.h"
 
 namespace Content {
 
@@ -25,6 +26,7 @@ constexpr float kStoreTitleHeight = 170;
 constexpr float kShowcaseHeight = 370;
 constexpr float kTabBarHeight = 200;
 constexpr float kStoreMargin = 30;
+constexpr Color kStoreWall = Color::Hex(0x384B8A);
 constexpr Color kStoreBars = Color::Hex(0x1F2B54);
 
 struct TabLook {
@@ -46,8 +48,7 @@ StoreUITab& AddStorePage(Object& parent, Tab tab, float headroom) {
     page.tab = tab;
     page.show = {0.12f};
     page.hide = {0.06f};
-    ScrollView& view = AddScrollView(page.Owner(), "StoreList", Fill(0, 0, 0, headroom + kStoreMargin), 0);
-    Put(view.content->Owner(), Fill());
+    ScrollView& view = AddScrollView(page.Owner(), "StoreList", Fill(0, 0, 0, headroom + kStoreMargin));
     page.contentRect = view.content;
     page.itemParent = view.content->Owner();
     return page;
@@ -71,7 +72,22 @@ void AddWeaponPage(Object& parent, Tab tab) {
     Object& details = AddBox(showcase, "Details", Fill(450, 24, 30, 20));
     current.name = AddLabel(details, "", {kTopLeft, kTopRight, {0, -92}, {-170, 0}}, 78, kWhite, TextAlign::Left);
     current.level = AddLabel(details, "", At(kTopRight, {-85, -50}, {170, 70}), 54, kGold, TextAlign::Right);
-    current.statBars = StoreCards::AddStatBars(details, Fill(0, 0, 0, 100), type, true);
+    current.statBars = StoreCards::AddWeaponBars(details, Fill(0, 0, 0, 100), type, 196);
+}
+
+const Settings::SoldierStats* StatsOf(const Settings::TroopStoreExclusive& troop) {
+    const auto* soldier = troop.prefab.Prototype().Get<Soldiers::BlueSoldier>();
+    return soldier ? soldier->stats.get() : nullptr;
+}
+
+// The best of each that any troop has.
+TroopRatings BestRatings(const Settings::TroopStoreSettings& settings) {
+    TroopRatings best{};
+    for (const Settings::TroopStoreExclusive& troop : settings.exclusiveTroops) {
+        const Settings::SoldierStats* stats = StatsOf(troop);
+        if (stats) std::ranges::transform(best, RateTroop(*stats), best.begin(), std::ranges::max);
+    }
+    return best;
 }
 
 // A group photograph in two rows, in which each troop is a shadow until it is hired.
@@ -90,20 +106,20 @@ void AddSquadPhoto(Object& showcase, const Settings::TroopStoreSettings& setting
             shadow.color = kPurple.Shaded(row == 0 ? 0.36f : 0.5f);
             Image& photo = AddIcon(shadow.Owner(), troop.icon.Name(), Fill());
             photo.SetEnabled(false);
-            if (const auto* soldier = troop.prefab.Prototype().Get<Soldiers::BlueSoldier>();
-                soldier && soldier->stats) {
-                photo.Owner().Add<StoreUITroopPhoto>().troopClass = soldier->stats->troopClass;
-            }
+            if (const auto* stats = StatsOf(troop))
+                photo.Owner().Add<StoreUITroopPhoto>().troopClass = stats->troopClass;
         }
     }
 }
 
 void AddTroopPage(Object& parent) {
     StoreUITab& page = AddStorePage(parent, Tab::Troops, kShowcaseHeight);
-    page.troopStoreSettings = LoadAsset<Settings::TroopStoreSettings>("DevSettings/TroopStoreSettings");
-    page.itemPrefab = StoreCards::TroopCard(false);
-    page.itemPrefabBig = StoreCards::TroopCard(true);
-    if (page.troopStoreSettings) AddSquadPhoto(AddShowcase(page.Owner(), kPurple), *page.troopStoreSettings);
+    page.troopStoreSettings = LoadAsset<Settings::TroopStoreSettings>(Settings::TroopStoreSettings::kPath);
+    if (!page.troopStoreSettings) return;
+    const TroopRatings best = BestRatings(*page.troopStoreSettings);
+    page.itemPrefab = StoreCards::TroopCard(false, best);
+    page.itemPrefabBig = StoreCards::TroopCard(true, best);
+    AddSquadPhoto(AddShowcase(page.Owner(), kPurple), *page.troopStoreSettings);
 }
 
 void AddTabButton(Object& bar, const TabLook& look, float x) {
@@ -163,15 +179,13 @@ UI::Core::ScreenUI& AddStoreMenu(Object& parent, StoreUI& store) {
 
 }  // namespace
 
-void BuildStore(Object& parent) {
+void AddStore(Object& parent) {
     Object& root = AddBox(parent, "StoreUI");
     auto& store = root.Add<StoreUI>();
     store.menuScreen = AddStoreMenu(root, store);
     store.storeScreen = AddScreen(root, "StoreScreen");
 
-    Image& backdrop = AddShape(store.storeScreen->Owner(), Fill(), Color::Hex(0x33457E));
-    backdrop.bottomTint = Color::Hex(0xA8ACC8);
-    backdrop.raycastTarget = true;
+    AddBackdrop(store.storeScreen->Owner(), kStoreWall);
 
     Object& safeArea = AddSafeArea(store.storeScreen->Owner());
     AddWeaponPage(safeArea, Tab::MachineGuns);

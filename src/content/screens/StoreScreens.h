@@ -5,6 +5,6 @@
 namespace Content {
 
 // Adds the store, and the button that opens it before a level, to a parent that covers the screen.
-void BuildStore(Engine::Object& parent);
+void AddStore(Engine::Object& parent);
 
 }  // namespace Content

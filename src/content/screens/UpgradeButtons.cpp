@@ -14,6 +14,9 @@ using UI::WeaponUI::WeaponButtonUpgradeUI;
 
 namespace {
 
+constexpr Color kGoodNews = Color::Hex(0x9CFF7A);
+constexpr Color kBadNews = Color::Hex(0xFF7A6B);
+
 struct UpgradeLook {
     const char* name;  // its controls are "Upgrade<name>" and "Boost<name>"
     const char* title;
@@ -55,19 +58,19 @@ WeaponButtonUpgradeUI& AddUpgradeButton(Object& box, const UpgradeLook& look) {
     upgrade.header->animate = false;
 
     const Place above = At(kTop, {0, 46}, {320, 160});
-    upgrade.upgradeDetailText = AddLabel(box, "", above, 48, Color::Hex(0x9CFF7A));
-    upgrade.notEnoughFundsText = AddLabel(box, "Not enough\ngold!", above, 48, Color::Hex(0xFF7A6B));
+    upgrade.upgradeDetailText = AddLabel(box, "", above, 48, kGoodNews);
+    upgrade.notEnoughFundsText = AddLabel(box, "Not enough\ngold!", above, 48, kBadNews);
     return upgrade;
 }
 
 }  // namespace
 
-void BuildUpgradeButtons(const LevelCanvas& canvas) {
-    AddUpgradeButton(canvas.machineGunUpgrade, {"MachineGun", "GUN", Placement::UpgradeMachineGun});
-    AddUpgradeButton(canvas.missileUpgrade, {"Missile", "MISSILE", Placement::UpgradeMissile});
+void AddUpgradeButtons(const UpgradeBoxes& boxes) {
+    AddUpgradeButton(boxes.machineGun, {"MachineGun", "GUN", Placement::UpgradeMachineGun});
+    AddUpgradeButton(boxes.missile, {"Missile", "MISSILE", Placement::UpgradeMissile});
 
-    canvas.troopUpgrade.Add<Player::Weapons::SoldierSupport>();
-    auto& troops = AddUpgradeButton(canvas.troopUpgrade, {"Troops", "TROOPS", Placement::UpgradeSoldier});
+    boxes.troops.Add<Player::Weapons::SoldierSupport>();
+    auto& troops = AddUpgradeButton(boxes.troops, {"Troops", "TROOPS", Placement::UpgradeSoldier});
     troops.type = ButtonType::Soldier;
     troops.iconImage->sprite = Sprite("troop-regular");
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/screens/LevelScreens.h"
+#include "content/screens/WeaponPanel.h"
 
 namespace Content {
 
-// Fills the canvas's three upgrade boxes, and gives the level its troop support.
-void BuildUpgradeButtons(const LevelCanvas& canvas);
+// Fills the three boxes, and gives the level its troop support.
+void AddUpgradeButtons(const UpgradeBoxes& boxes);
 
 }  // namespace Content

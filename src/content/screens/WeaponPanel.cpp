@@ -12,8 +12,8 @@
 #include "ui/weaponbuttons/WeaponsUI.h"
 
 namespace Content {
-using namespace Engine;
 
+using namespace Engine;
 using namespace Widgets;
 using namespace UI::WeaponUI;
 
@@ -23,6 +23,11 @@ constexpr float kFireButtonSize = 260;
 constexpr float kFireButtonInset = 180;  // of its middle from the screen's side
 constexpr float kFireButtonY = kBannerHeight + 190;
 constexpr float kMeterWidth = 20;
+// The controls keep to a band at the top and one at the bottom, and leave the sides to the enemy arrows.
+constexpr float kTopBand = 290;
+constexpr float kBottomBand = kFireButtonY + kFireButtonSize / 2;
+constexpr Vec2 kZoomRowSize{3 * kTouchSize, kTouchSize};  // between the fire buttons
+
 constexpr Vec2 kUpgradeBoxSize{320, 400};
 constexpr float kUpgradeBoxPitch = 344;
 
@@ -109,18 +114,17 @@ Object& AddSlot(Object& safeArea, const SlotLook& look) {
     return AddUpgradeBox(slot, look.upgradeColumn);
 }
 
-CanvasGroup& AddZoomHint(Object& parent, std::string text, const Place& place) {
-    Object& bubble = AddBubble(parent, place, kGreen);
-    AddLabel(bubble, std::move(text), Fill(18, 8, 18, 8), 42);
-    auto& group = bubble.Add<CanvasGroup>();
-    group.alpha = 0;
-    return group;
+CanvasGroup& AddZoomHint(Object& control) {
+    CanvasGroup& hint = AddGroup(control, "Hint");
+    hint.alpha = 0;
+    return hint;
 }
+
+Place ZoomRow(float row) { return At(kBottom, {0, kBannerHeight + (row + 0.5f) * kZoomRowSize.y}, kZoomRowSize); }
 
 void AddZoomButtons(Object& safeArea) {
     constexpr int kSteps = 3;
-    const Place place = At(kBottom, {0, kBannerHeight + kTouchSize / 2}, {kSteps * kTouchSize, kTouchSize});
-    auto& panel = AddBox(safeArea, "ZoomButtons", place).Add<UI::ZoomUI>();
+    auto& panel = AddBox(safeArea, "ZoomButtons", ZoomRow(1)).Add<UI::ZoomUI>();
     AddShape(panel.Owner(), Fill(10), kGlass, Image::kRound);
     for (int step = 1; step <= kSteps; ++step) {
         const Vec2 middle((static_cast<float>(step) - 0.5f) * kTouchSize, 0);
@@ -132,28 +136,34 @@ void AddZoomButtons(Object& safeArea) {
         button.Add<UI::ZoomButton>().multiplier = step;
         AddLabel(button, Format("x{0}", step), Fill(), 52);
     }
-    panel.zoomIndicator = AddZoomHint(panel.Owner(), "ZOOM IN!", At(kTop, {0, 66}, {250, 80}));
+    panel.zoomIndicator = AddZoomHint(panel.Owner());
+    Object& bubble = AddBubble(panel.zoomIndicator->Owner(), At(kTop, {0, 60}, {250, 80}), kGreen);
+    AddLabel(bubble, "ZOOM IN!", Fill(18, 8, 18, 8), 42);
 }
 
+// Like the buttons above it, it zooms in towards the right.
 void AddZoomSlider(Object& safeArea) {
-    auto& zoom =
-        AddBox(safeArea, "SlidingZoom", At(kBottomLeft, {80, 960}, {kTouchSize, 440})).Add<UI::SlidingZoomUI>();
-    zoom.tmp = AddLabel(AddSlider(zoom.Owner(), "ZoomSlider", Fill()).handle->Owner(), "", Fill(10), 36);
-    zoom.zoomIndicator = AddZoomHint(zoom.Owner(), "SLIDE", At(kTop, {0, 66}, {150, 80}));
+    auto& zoom = AddBox(safeArea, "SlidingZoom", ZoomRow(0)).Add<UI::SlidingZoomUI>();
+    Slider& slider = AddSlider(zoom.Owner(), "ZoomSlider", Fill(16, 0, 16, 0));
+    slider.direction = Slider::Direction::RightToLeft;
+    zoom.tmp = AddLabel(slider.handle->Owner(), "", Fill(10), 36);
+    zoom.zoomIndicator = AddZoomHint(zoom.Owner());
+    Object& plate =
+        AddShape(zoom.zoomIndicator->Owner(), At(kCenter, {-40, -10}, {180, 60}), kInk, Image::kRound).Owner();
+    AddLabel(AddShape(plate, Fill(5), kGreen, Image::kRound).Owner(), "SLIDE", Fill(6), 38);
 }
 
 ChunkyButton AddAmmoButton(Object& parent, std::string name, Color color, std::string caption) {
-    ChunkyButton offer = AddButton(parent, std::move(name), Fill(), color, std::move(caption));
-    Put(offer.label.Owner(), Across(kBottom, 28, 44, 10));
-    offer.label.fontSize = 36;
-    AddIcon(offer.face.Owner(), "ammo", At(kTop, {0, -52}, Vec2(80)));
+    ChunkyButton offer = AddButton(parent, std::move(name), Fill(), color, std::move(caption), "ammo");
+    offer.label.fontSize = 44;
     offer.object.SetActive(false);
     return offer;
 }
 
+// Below the pause button.
 void AddSpecialAmmoOffer(Object& safeArea) {
     auto& offer =
-        AddGroup(safeArea, "SpecialAmmo", At(kBottomRight, {-110, 880}, {160, 176})).Owner().Add<SpecialAmmoUI>();
+        AddGroup(safeArea, "SpecialAmmo", At(kTopRight, {-155, -245}, {250, kTouchSize})).Owner().Add<SpecialAmmoUI>();
     offer.devSettings = LoadAsset<Settings::DeveloperSettings>(Settings::DeveloperSettings::kPath);
 
     const ChunkyButton free = AddAmmoButton(offer.Owner(), "FreeAmmo", kGreen, "FREE");
@@ -161,14 +171,15 @@ void AddSpecialAmmoOffer(Object& safeArea) {
     offer.freeButton = free.button;
 
     ChunkyButton video = AddAmmoButton(offer.Owner(), "AmmoVideo", kOrange, "AMMO");
-    video.icon = &AddIcon(video.face.Owner(), "video", At(kTopLeft, {0, -2}, Vec2(70)));
+    Put(video.label.Owner(), Fill(98, 50, 14, 8));
+    video.icon = &AddIcon(video.face.Owner(), "video", At(kTopLeft, {0, -2}, Vec2(64)));
     auto& rewarded = MakeOffer(video, Placement::SpecialAmmo);
     rewarded.resetTriggerOnSuccess = true;
     offer.Bind(rewarded.onCompleted, &SpecialAmmoUI::SwitchToSpecialWeapon);
     offer.adsButton = video.button;
 
-    offer.timer = AddShape(offer.Owner(), At(kBottom, {0, -44}, {140, 52}), kGlass, Image::kRound).Owner();
-    AddLabel(*offer.timer, "", Fill(8), 38);
+    offer.timer = AddShape(offer.Owner(), At(kBottomRight, {-83, 48}, {122, 42}), kGlass, Image::kRound).Owner();
+    AddLabel(*offer.timer, "", Fill(4), 36);
 }
 
 }  // namespace
@@ -185,7 +196,7 @@ UpgradeBoxes AddWeaponPanel(Object& parent) {
     AddZoomButtons(safeAids);
     AddZoomSlider(safeAids);
     AddSpecialAmmoOffer(safeAids);
-    AddEnemyIndicators(aids);  // in front, since they travel along the edges where those controls are
+    AddEnemyIndicators(aids, Fill(0, kBottomBand, 0, kTopBand));
 
     Object& safeArea = AddSafeArea(panel.Owner());
     Object& troops = AddBox(safeArea, "TroopSlot").Add<WeaponButtonUIHandler>().Owner();

@@ -9,6 +9,7 @@
 #include "engine/ui/SafeArea.h"
 
 namespace Content::Widgets {
+
 using namespace Engine;
 
 namespace {
@@ -36,17 +37,13 @@ TweenAnimation& Animate(Object& object, std::function<Tween(Object&)> make) {
 
 }  // namespace
 
-Place At(Vec2 anchor, Vec2 offset, Vec2 size) {
-    return {anchor, anchor, offset - size / 2.0f, offset + size / 2.0f};
-}
+Place At(Vec2 anchor, Vec2 offset, Vec2 size) { return {anchor, anchor, offset - size / 2.0f, offset + size / 2.0f}; }
 
 Place Across(Vec2 anchor, float y, float height, float margin) {
     return {{0, anchor.y}, {1, anchor.y}, {margin, y - height / 2}, {-margin, y + height / 2}};
 }
 
-Place Fill(float margin) {
-    return Fill(margin, margin, margin, margin);
-}
+Place Fill(float margin) { return Fill(margin, margin, margin, margin); }
 
 Place Fill(float left, float bottom, float right, float top) {
     return {kBottomLeft, kTopRight, {left, bottom}, {-right, -top}};
@@ -75,13 +72,11 @@ Object& AddCanvas(Object& parent, std::string name, int sortingOrder) {
     return canvas;
 }
 
-Object& AddSafeArea(Object& parent) {
-    return AddBox(parent, "SafeArea").Add<SafeArea>().Owner();
-}
+Object& AddSafeArea(Object& parent) { return AddBox(parent, "SafeArea").Add<SafeArea>().Owner(); }
 
-ScrollView& AddScrollView(Object& parent, std::string name, const Place& place, float contentHeight) {
+ScrollView& AddScrollView(Object& parent, std::string name, const Place& place) {
     auto& view = AddBox(parent, std::move(name), place).Add<ScrollView>();
-    view.content = RectOf(AddBox(view.Owner(), "Content", {kTopLeft, kTopRight, {0, -contentHeight}, {}, kTop}));
+    view.content = RectOf(AddBox(view.Owner(), "Content", {kTopLeft, kTopRight, {}, {}, kTop}));
     return view;
 }
 
@@ -95,11 +90,18 @@ Image& AddDimmer(Object& parent, float opacity) {
     return dimmer;
 }
 
+Image& AddBackdrop(Object& parent, Color color) {
+    Image& backdrop = AddShape(parent, Fill(), color);
+    backdrop.bottomTint = kWhite.Shaded(0.55f);
+    backdrop.raycastTarget = true;
+    return backdrop;
+}
+
 Image& AddPanel(Object& parent, std::string name, const Place& place, Color color, float cornerRadius) {
     Image& outline = PaintShape(AddBox(parent, std::move(name), place), kInk, cornerRadius);
     outline.raycastTarget = true;
-    Image& face = AddShape(outline.Owner(), Fill(kOutline, 2 * kOutline, kOutline, kOutline), color,
-                           cornerRadius - kOutline);
+    Image& face =
+        AddShape(outline.Owner(), Fill(kOutline, 2 * kOutline, kOutline, kOutline), color, cornerRadius - kOutline);
     face.bottomTint = kFaceShading;
     AddShape(face.Owner(), Fill(), kWhite.WithAlpha(0.14f), face.cornerRadius).ringWidth = kOutline;
     return face;
@@ -132,6 +134,13 @@ Label& AddLabel(Object& parent, std::string text, const Place& place, float font
     label.color = color;
     label.align = align;
     label.material = kLettering;
+    return label;
+}
+
+Label& AddParagraph(Object& parent, std::string text, const Place& place, float fontSize, Color color,
+                    TextAlign align) {
+    Label& label = AddLabel(parent, std::move(text), place, fontSize, color, align);
+    label.wraps = true;
     return label;
 }
 
@@ -232,12 +241,7 @@ Slider& AddSlider(Object& parent, std::string name, const Place& place) {
     constexpr float kKnob = 104;
     constexpr float kGroove = 26;
     auto& slider = AddBox(parent, std::move(name), place).Add<Slider>();
-    const Vec2 size = RectOf(slider.Owner()).Size();
-    const bool upright = size.y > size.x;
-    slider.direction = upright ? Slider::Direction::TopToBottom : Slider::Direction::LeftToRight;
-
-    const Vec2 travel = upright ? Vec2(0, size.y - kKnob) : Vec2(size.x - kKnob, 0);
-    Object& track = AddBox(slider.Owner(), "Track", At(kCenter, {}, travel));
+    Object& track = AddBox(slider.Owner(), "Track", Across(kCenter, 0, 0, kKnob / 2));
     Object& groove = AddShape(track, Fill(-kGroove / 2), kGlass, Image::kRound).Owner();
     AddShape(groove, Fill(kGroove / 3), kMist.WithAlpha(0.7f), Image::kRound);
     Object& knob = AddShape(track, At(kCenter, {}, Vec2(kKnob)), kInk, Image::kRound).Owner();

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/text/Label.h"
+#include "engine/text/TextField.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/TextField.h"
 #include "ui/screens/ScreenUI.h"
 #include "ui/weaponbuttons/WeaponHeaderUI.h"
 
@@ -25,12 +25,12 @@ namespace Content::Widgets {
 
 // --- Colours
 
-inline constexpr Engine::Color kInk = Engine::Color::Hex(0x1B2440);    // outlines
-inline constexpr Engine::Color kNavy = Engine::Color::Hex(0x2B3A6B);   // dialogs and backdrops
-inline constexpr Engine::Color kSlate = Engine::Color::Hex(0x44599A);  // cards on them
-inline constexpr Engine::Color kMist = Engine::Color::Hex(0xC9D8FF);   // lesser text
-inline constexpr Engine::Color kGreen = Engine::Color::Hex(0x55D04A);  // go, buy
-inline constexpr Engine::Color kGold = Engine::Color::Hex(0xFFC832);   // currency
+inline constexpr Engine::Color kInk = Engine::Color::Hex(0x1B2440);     // outlines
+inline constexpr Engine::Color kNavy = Engine::Color::Hex(0x2B3A6B);    // dialogs and backdrops
+inline constexpr Engine::Color kSlate = Engine::Color::Hex(0x44599A);   // cards on them
+inline constexpr Engine::Color kMist = Engine::Color::Hex(0xC9D8FF);    // lesser text
+inline constexpr Engine::Color kGreen = Engine::Color::Hex(0x55D04A);   // go, buy
+inline constexpr Engine::Color kGold = Engine::Color::Hex(0xFFC832);    // currency
 inline constexpr Engine::Color kOrange = Engine::Color::Hex(0xFF9A2B);  // ad offers
 inline constexpr Engine::Color kBlue = Engine::Color::Hex(0x3D8BFF);
 inline constexpr Engine::Color kRed = Engine::Color::Hex(0xF04A45);
@@ -103,8 +103,8 @@ Screen& AddScreen(Engine::Object& parent, std::string name, const Place& place =
     return MakeScreen<Screen>(AddBox(parent, std::move(name), place));
 }
 
-// Its `content` hangs from the top and is as wide as the view.
-Engine::ScrollView& AddScrollView(Engine::Object& parent, std::string name, const Place& place, float contentHeight);
+// Its `content` hangs from the top, is as wide as the view, and has no height until it is given one.
+Engine::ScrollView& AddScrollView(Engine::Object& parent, std::string name, const Place& place);
 
 // --- Pictures and text
 
@@ -113,6 +113,9 @@ Engine::Image& AddShape(Engine::Object& parent, const Place& place, Engine::Colo
 
 // Darkens the whole screen, whatever its parent's size, and stops touches.
 Engine::Image& AddDimmer(Engine::Object& parent, float opacity = 0.7f);
+
+// Fills its parent, darkening towards the bottom, and stops touches.
+Engine::Image& AddBackdrop(Engine::Object& parent, Engine::Color color);
 
 // An outlined card that stops touches. Gives the coloured face, which is the parent for what goes on it.
 Engine::Image& AddPanel(Engine::Object& parent, std::string name, const Place& place, Engine::Color color = kNavy,
@@ -131,6 +134,10 @@ Engine::Image& AddBurst(Engine::Object& parent, const Place& place, Engine::Colo
 // Bold and outlined. Sizes: 36 small print, 48 body, 64 buttons, 90 and more for headlines.
 Engine::Label& AddLabel(Engine::Object& parent, std::string text, const Place& place, float fontSize,
                         Engine::Color color = Engine::kWhite, Engine::TextAlign align = Engine::TextAlign::Center);
+
+// The same, broken into lines.
+Engine::Label& AddParagraph(Engine::Object& parent, std::string text, const Place& place, float fontSize,
+                            Engine::Color color = Engine::kWhite, Engine::TextAlign align = Engine::TextAlign::Center);
 
 // A dark track. Gives its fill, whose `fillAmount` starts at 1.
 Engine::Image& AddBar(Engine::Object& parent, std::string name, const Place& place, Engine::Color color);
@@ -156,8 +163,8 @@ struct ChunkyButton {
     Engine::Image* icon;
 };
 
-// Fills `object`, the control's own or one below it, with an outlined body with a lower lip, and returns the face. Tinting the face is enough to
-// recolour it.
+// Fills `object`, the control's own or one below it, with an outlined body with a lower lip, and returns the face.
+// Tinting the face is enough to recolour it.
 Engine::Image& Dress(Engine::Control& control, Engine::Object& object, Engine::Color color, float cornerRadius);
 
 // Clicks audibly. With an icon and no text the icon is in the middle, else on the left.
@@ -170,7 +177,7 @@ ChunkyButton AddAdButton(Engine::Object& parent, std::string name, const Place& 
 // An unseen button.
 Engine::Button& AddTapArea(Engine::Object& parent, std::string name, const Place& place = Fill());
 
-// Runs along the longer side of its place, which must be of a fixed size. The handle is a knob.
+// A groove across its place, with a knob for a handle.
 Engine::Slider& AddSlider(Engine::Object& parent, std::string name, const Place& place);
 
 Engine::TextField& AddTextField(Engine::Object& parent, std::string name, const Place& place, std::string placeholder);

@@ -1,6 +1,6 @@
 #include "battle/units/SoldierBase.h"
 #include "content/screens/BattleDisplay.h"
-#include "content/screens/EndOfLevelScreens.h"
+#include "content/screens/WeaponTrialScreen.h"
 #include "content/screens/PauseScreens.h"
 #include "content/screens/StartScreens.h"
 #include "content/testscenes/TestScenes.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -23,6 +24,8 @@ struct TroopStoreExclusive {
 };
 
 struct TroopStoreSettings {
+    static constexpr std::string_view kPath = "DevSettings/TroopStoreSettings";
+
     // In store order; the index is the id in the save. A bad entry stays as a blank one, with no prefab.
     std::vector<TroopStoreExclusive> exclusiveTroops;
 

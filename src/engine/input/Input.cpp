@@ -32,9 +32,7 @@ struct InputState {
     KeysAndWheel current;
 };
 
-InputState& Inputs() {
-    return Facility<InputState>();
-}
+InputState& Inputs() { return Facility<InputState>(); }
 
 // False if the report has to wait, because applying it would hide a beginning or an end from this frame.
 bool ApplyReport(const FingerReport& report, std::vector<Touch>& touches) {
@@ -54,9 +52,7 @@ bool ApplyReport(const FingerReport& report, std::vector<Touch>& touches) {
             touch->delta += report.position - touch->position;
             touch->position = report.position;
             [[fallthrough]];
-        default:
-            touch->phase = report.phase;
-            return true;
+        default: touch->phase = report.phase; return true;
     }
 }
 
@@ -70,13 +66,9 @@ void Input::FingerMove(int fingerId, Vec2 position) {
     Inputs().reports.push_back({fingerId, TouchPhase::Moved, position});
 }
 
-void Input::FingerUp(int fingerId) {
-    Inputs().reports.push_back({fingerId, TouchPhase::Ended, {}});
-}
+void Input::FingerUp(int fingerId) { Inputs().reports.push_back({fingerId, TouchPhase::Ended, {}}); }
 
-void Input::FingerCancel(int fingerId) {
-    Inputs().reports.push_back({fingerId, TouchPhase::Cancelled, {}});
-}
+void Input::FingerCancel(int fingerId) { Inputs().reports.push_back({fingerId, TouchPhase::Cancelled, {}}); }
 
 void Input::CancelAllFingers() {
     Inputs().reports.clear();
@@ -87,17 +79,11 @@ void Input::Pinch(float ratio) {
     if (ratio > 0) Inputs().fed.pinch *= ratio;
 }
 
-void Input::SetKey(Key key, bool down) {
-    (down ? Inputs().fed.wentDown : Inputs().fed.wentUp).push_back(key);
-}
+void Input::SetKey(Key key, bool down) { (down ? Inputs().fed.wentDown : Inputs().fed.wentUp).push_back(key); }
 
-void Input::TypeText(std::string_view utf8) {
-    Inputs().fed.text += utf8;
-}
+void Input::TypeText(std::string_view utf8) { Inputs().fed.text += utf8; }
 
-std::span<const Touch> Input::Touches() {
-    return Inputs().touches;
-}
+std::span<const Touch> Input::Touches() { return Inputs().touches; }
 
 float Input::PinchRatio() {
     const InputState& state = Inputs();
@@ -115,17 +101,11 @@ float Input::PinchRatio() {
     return state.current.pinch;
 }
 
-bool Input::KeyWentDown(Key key) {
-    return std::ranges::count(Inputs().current.wentDown, key) > 0;
-}
+bool Input::KeyWentDown(Key key) { return std::ranges::count(Inputs().current.wentDown, key) > 0; }
 
-bool Input::KeyWentUp(Key key) {
-    return std::ranges::count(Inputs().current.wentUp, key) > 0;
-}
+bool Input::KeyWentUp(Key key) { return std::ranges::count(Inputs().current.wentUp, key) > 0; }
 
-const std::string& Input::TypedText() {
-    return Inputs().current.text;
-}
+const std::string& Input::TypedText() { return Inputs().current.text; }
 
 void Input::BeginFrame() {
     InputState& state = Inputs();

@@ -58,9 +58,7 @@ void PaintCoat(const Painter& painter, const TextLayout& layout, float alignment
 
 }  // namespace
 
-std::string Label::PlainText() const {
-    return WithoutEffectTags(text);
-}
+std::string Label::PlainText() const { return WithoutEffectTags(text); }
 
 void Label::Paint(const Painter& painter, Rect area) const {
     if (text.empty() || !(fontSize > 0)) return;
@@ -70,7 +68,8 @@ void Label::Paint(const Painter& painter, Rect area) const {
 
     const float alignment = static_cast<float>(align) / 2;
     const float rim = material.outlineWidth * size;
-    const Painter inEms = painter.Placed({Lerp(area.min.x + rim, area.max.x - rim, alignment), area.Center().y}, 0, size);
+    const Painter inEms =
+        painter.Placed({Lerp(area.min.x + rim, area.max.x - rim, alignment), area.Center().y}, 0, size);
 
     // Whole coats, one over the other, so that no letter's outline covers its neighbour. The dark ones fade sooner,
     // or they would show through a half-faded face.

@@ -26,7 +26,7 @@ public:
     bool wraps = false;  // breaks lines at spaces before it shrinks
     TextMaterial material;
 
-    std::string PlainText() const;
+    std::string PlainText() const override;
 
     void Paint(const Painter& painter, Rect area) const override;
 };

@@ -15,7 +15,9 @@ struct Beat {
     float Sine() const { return std::sin(2 * kPi * cycles); }
 
     // A smooth wander of its own for each character, in -1..1.
-    Vec2 Wander() const { return {std::sin(2 * kPi * cycles + index * 12.9f), std::sin(8.3f * cycles + index * 78.2f)}; }
+    Vec2 Wander() const {
+        return {std::sin(2 * kPi * cycles + index * 12.9f), std::sin(8.3f * cycles + index * 78.2f)};
+    }
 };
 
 struct TextEffect {

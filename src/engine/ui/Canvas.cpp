@@ -38,9 +38,7 @@ void Canvas::OnEnable() {
     FitToScreen();
 }
 
-void Canvas::OnDisable() {
-    Facility<LiveCanvases>().bySerial.erase(Serial());
-}
+void Canvas::OnDisable() { Facility<LiveCanvases>().bySerial.erase(Serial()); }
 
 void Canvas::FitAllToScreen() {
     auto& live = Facility<LiveCanvases>();

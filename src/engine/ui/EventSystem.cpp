@@ -54,13 +54,9 @@ Control* EventSystem::ControlAt(Vec2 screenPoint) {
     return Facility<State>().liveSystems > 0 ? AnsweringControl(TouchedObject(screenPoint)) : nullptr;
 }
 
-void EventSystem::OnEnable() {
-    ++Facility<State>().liveSystems;
-}
+void EventSystem::OnEnable() { ++Facility<State>().liveSystems; }
 
-void EventSystem::OnDisable() {
-    --Facility<State>().liveSystems;
-}
+void EventSystem::OnDisable() { --Facility<State>().liveSystems; }
 
 void EventSystem::RouteTouches() {
     auto& holds = Facility<State>().holds;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
@@ -14,6 +16,9 @@ public:
     bool raycastTarget = false;  // stops touches from reaching what is behind it; controls do that by themselves
 
     virtual void Paint(const Painter& painter, Rect area) const = 0;
+
+    // What a player reads in it, if anything.
+    virtual std::string PlainText() const { return {}; }
 };
 
 }  // namespace Engine

@@ -19,9 +19,7 @@ Rect FitShape(Vec2 shape, Rect area) {
 }
 
 // The four lines, from the outside in, that cut a rectangle into nine.
-std::array<Vec2, 4> SliceLines(Rect rect, Vec2 rim) {
-    return {rect.min, rect.min + rim, rect.max - rim, rect.max};
-}
+std::array<Vec2, 4> SliceLines(Rect rect, Vec2 rim) { return {rect.min, rect.min + rim, rect.max - rim, rect.max}; }
 
 }  // namespace
 
@@ -44,10 +42,9 @@ void Image::Paint(const Painter& painter, Rect area) const {
         return;
     }
 
-    const Vec2 along = fillMethod == FillMethod::Horizontal ? Vec2(1, 0) : Vec2(0, 1);
-    const Vec2 end = area.max - area.Size() * along * (1 - amount);
+    const Vec2 end(Lerp(area.min.x, area.max.x, amount), area.max.y);
     if (sprite) {
-        PaintWhole(painter.Cut(end, -along), area);
+        PaintWhole(painter.Cut(end, {-1, 0}), area);
     } else {
         PaintWhole(painter, {area.min, end});  // a shorter shape, which keeps its round end
     }

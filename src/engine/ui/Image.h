@@ -8,7 +8,6 @@ namespace Engine {
 enum class FillMethod {
     None,
     Horizontal,  // from the left
-    Vertical,    // from the bottom
     Radial,      // clockwise from the top
 };
 
@@ -21,9 +20,9 @@ public:
     float slice = 0;  // a rim this wide keeps its size while the middle stretches; at 0 the picture keeps its shape
 
     float cornerRadius = 0;
-    float ringWidth = 0;      // above 0, only a rim this wide is drawn
-    float softness = 0;       // over how long a way the edge fades, for shadows and glows
-    float lip = 0;  // a darker copy shows this far below the shape, which makes it look thick
+    float ringWidth = 0;        // above 0, only a rim this wide is drawn
+    float softness = 0;         // over how long a way the edge fades, for shadows and glows
+    float lip = 0;              // a darker copy shows this far below the shape, which makes it look thick
     Color bottomTint = kWhite;  // multiplies the colour more and more towards the lower edge
 
     FillMethod fillMethod = FillMethod::None;

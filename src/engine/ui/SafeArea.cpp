@@ -15,9 +15,7 @@ struct Simulation {
 
 }  // namespace
 
-void SafeArea::Simulate(SimulatedDevice device) {
-    Facility<Simulation>().device = device;
-}
+void SafeArea::Simulate(SimulatedDevice device) { Facility<Simulation>().device = device; }
 
 void SafeArea::Fit() {
     Rect insets{Screen::SafeArea().min, Screen::SafeArea().max - Screen::Size()};

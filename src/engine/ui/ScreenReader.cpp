@@ -1,10 +1,10 @@
 #include "engine/ui/ScreenReader.h"
 
 #include "engine/base/Screen.h"
-#include "engine/text/Label.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 namespace {
@@ -44,11 +44,10 @@ std::optional<Vec2> FindReachableControl(std::string_view name) {
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     WalkScreen(Sense::Sight, [&](const RectTransform& rect, const Inherited& inherited) {
-        const auto* label = rect.Owner().Get<Label>();
-        if (!label || !label->Enabled() || label->text.empty()) return;
-        if (label->color.a * inherited.tint.a >= kFaintestLegible && IsOnScreen(rect.WorldRect().Center(), inherited)) {
-            texts.push_back(label->PlainText());
-        }
+        const auto* graphic = rect.Owner().Get<Graphic>();
+        if (!graphic || !graphic->Enabled() || graphic->color.a * inherited.tint.a < kFaintestLegible) return;
+        std::string text = graphic->PlainText();
+        if (!text.empty() && IsOnScreen(rect.WorldRect().Center(), inherited)) texts.push_back(std::move(text));
     });
     return texts;
 }

@@ -19,16 +19,12 @@ void Slider::SetValue(float value) {
 
 void Slider::OnPointerDrag(const Touch& touch) {
     const Rect track = RectOf(handle ? *handle->Owner().Parent() : Owner()).WorldRect();
-    const float fraction = direction == Direction::LeftToRight
-                               ? InverseLerp(track.min.x, track.max.x, touch.position.x)
-                               : InverseLerp(track.max.y, track.min.y, touch.position.y);
-    SetValue(Lerp(_minValue, _maxValue, fraction));
+    SetValue(Lerp(_minValue, _maxValue, Directed(InverseLerp(track.min.x, track.max.x, touch.position.x))));
 }
 
 void Slider::PlaceHandle() {
     if (!handle) return;
-    const float fraction = InverseLerp(_minValue, _maxValue, _value);
-    const Vec2 anchor = direction == Direction::LeftToRight ? Vec2(fraction, 0.5f) : Vec2(0.5f, 1 - fraction);
+    const Vec2 anchor(Directed(InverseLerp(_minValue, _maxValue, _value)), 0.5f);
     handle->SetAnchors(anchor, anchor);
 }
 

@@ -5,10 +5,10 @@
 
 namespace Engine {
 
-// A value that the player drags along a track.
+// A value that the player drags along a level track.
 class Slider : public Control {
 public:
-    enum class Direction { LeftToRight, TopToBottom };
+    enum class Direction { LeftToRight, RightToLeft };
 
     Direction direction = Direction::LeftToRight;  // from the minimum to the maximum
     Ref<RectTransform> handle;                     // travels from edge to edge of its parent, which is the track
@@ -32,6 +32,9 @@ private:
     void OnPointerDrag(const Touch& touch) override;
 
     void PlaceHandle();
+
+    // Turns a fraction of the range into one of the track from its left, and back.
+    float Directed(float fraction) const { return direction == Direction::LeftToRight ? fraction : 1 - fraction; }
 
     float _minValue = 0;
     float _maxValue = 1;

@@ -1,8 +1,11 @@
 #include "engine/ui/Sprite.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/ui/UiAtlas.h"
 
 namespace Engine {
+
+Vec2 Sprite::Size() const { return *this ? UiAtlas::Shared()->SizeOf(*this) : Vec2(); }
 
 bool FindByName(std::string_view name, Sprite& found) {
     Sprite sprite{std::string(name)};

@@ -32,8 +32,6 @@ float SvgLength(std::string_view svg, std::string_view name) {
 
 }  // namespace
 
-Vec2 Sprite::Size() const { return *this ? UiAtlas::Shared()->SizeOf(*this) : Vec2(); }
-
 const std::shared_ptr<UiAtlas>& UiAtlas::Shared() { return Facility<SharedAtlas>().atlas; }
 
 std::optional<Rect> UiAtlas::Add(AtlasEntry entry) {

@@ -6,7 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/ScreenReader.h"
-#include "engine/ui/TextField.h"
+#include "engine/text/TextField.h"
 #include "platform/window/Letterbox.h"
 
 namespace Platform {

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Screen.h"
-#include "engine/ui/TextField.h"
+#include "engine/text/TextField.h"
 
 namespace Platform {
 

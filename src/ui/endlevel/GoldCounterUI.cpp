@@ -32,10 +32,14 @@ void GoldCounterUI::ChangeTotal(long long change) {
 }
 
 void GoldCounterUI::UpdateText() {
+    constexpr Vec3 kPunch{0.15f};
+    constexpr float kPunchSeconds = 0.5f;
+    constexpr int kVibrato = 5;
+    constexpr float kElasticity = 0.5f;
     goldCounterText->text = std::to_string(_totalGold);
     Tweens::Kill(*goldIcon);
     goldIcon->SetLocalScale(kOne);
-    Tweens::PunchScale(*goldIcon, Vec3(0.15f), 0.5f, 5, 0.5f);
+    Tweens::PunchScale(*goldIcon, kPunch, kPunchSeconds, kVibrato, kElasticity);
 }
 
 void GoldCounterUI::Shake() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/data/DataManager.h"
 #include "core/events/LevelEvents.h"
 #include "core/events/UIEvents.h"
 #include "core/managers/CurrencyManager.h"
@@ -10,6 +9,7 @@
 #include "core/utilities/MathHelper.h"
 #include "core/utilities/SoundGroupUtility.h"
 #include "engine/tween/Tween.h"
+#include "ui/screens/LevelFacts.h"
 
 namespace UI {
 
@@ -45,7 +45,7 @@ void GoldUI::OnEnable() {
 }
 
 void GoldUI::SetReward(int remainingSoldier) {
-    const double level = Managers::Data::DataManager::Instance()->Progress().LevelCount();
+    const double level = CurrentLevel();
     const double perAlly = devSettings ? devSettings->goldReward + level * devSettings->increasePerLevel : 0;
     goldCount = Utilities::MathHelper::RoundUpInt(
         static_cast<int>(std::clamp(remainingSoldier * perAlly, 0.0, kLargestReward)));
@@ -56,9 +56,13 @@ void GoldUI::SetReward(int remainingSoldier) {
 void GoldUI::OnLevelCompleted() { UIEvents::ShowReward(goldCount); }
 
 void GoldUI::OnChangeReward(int reward) {
+    constexpr Vec3 kPunch{0.15f, 0.15f, 1};
+    constexpr float kPunchSeconds = 1;
+    constexpr int kVibrato = 3;
+    constexpr float kElasticity = 0.3f;
     goldCount = reward;
     SetLevelGoldText(reward);
-    Tweens::PunchScale(levelGold->Owner(), {0.15f, 0.15f, 1}, 1.0f, 3, 0.3f)
+    Tweens::PunchScale(levelGold->Owner(), kPunch, kPunchSeconds, kVibrato, kElasticity)
         .OnComplete(*this, &GoldUI::StartGoldCollection);
 }
 

@@ -26,7 +26,6 @@ class GoldUI : public Engine::Component {
 public:
     Engine::Asset<Settings::DeveloperSettings> devSettings;
     int goldCount = 0;  // the reward still to be paid
-    int totalGoldCount = 0;
     Engine::Ref<Engine::Label> levelGold;
     Engine::Ref<Engine::Label> alliesSaved;
     Engine::Ref<Engine::Image> levelImage;  // where the coins start

@@ -2,13 +2,13 @@
 
 #include <span>
 
-#include "battle/spawning/RedTroopSpawnHandler.h"
 #include "core/data/DataManager.h"
 #include "core/events/UIEvents.h"
 #include "core/managers/ThemeProgressionManager.h"
 #include "core/settings/LevelSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
+#include "ui/screens/LevelFacts.h"
 
 namespace UI {
 
@@ -48,8 +48,7 @@ int SpecialMissionScreenUI::SpecialMissionIndex() const {
 }
 
 void SpecialMissionScreenUI::SetButton() {
-    const auto* battle = Soldiers::Spawner::RedTroopSpawnHandler::Instance();
-    const bool inOrdinaryLevel = !battle || battle->MissionType() == MissionType::Defense;
+    const bool inOrdinaryLevel = CurrentMission() == MissionType::Defense;
     const bool isFree = (inOrdinaryLevel && _waveVariant == Enums::WaveVariant::ImmediateSpecialMission) ||
                         SpecialMissionCounter() == 0;
     playButton->Owner().SetActive(isFree);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/spawning/RedTroopSpawnHandler.h"
 #include "battle/units/BlueSoldier.h"
 #include "core/data/DataManager.h"
 #include "core/data/DataUtility.h"
@@ -18,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/tween/Tween.h"
 #include "services/ads/AdEvents.h"
+#include "ui/screens/LevelFacts.h"
 
 namespace UI {
 
@@ -39,8 +39,7 @@ int StepInBar(int progress, int interval) { return progress % interval == 0 ? in
 float BarShare(int steps, int interval) { return static_cast<float>(steps) / static_cast<float>(interval); }
 
 bool SpecialMissionComesNext() {
-    const auto* battle = Soldiers::Spawner::RedTroopSpawnHandler::Instance();
-    if (battle && battle->MissionType() != Enums::MissionType::Defense) {
+    if (CurrentMission() != Enums::MissionType::Defense) {
         return Managers::ThemeProgressionManager::Instance()->WaveVariant() ==
                Enums::WaveVariant::ImmediateSpecialMission;
     }
@@ -56,7 +55,7 @@ void TroopUnlockUI::OnEnable() {
 }
 
 void TroopUnlockUI::OnStarted() {
-    _level = DataManager::Instance()->Progress().LevelCount();
+    _level = CurrentLevel();
     _data = DataManager::Instance()->LoadTroopUnlockProgressData();
     _progress = std::clamp(_data.Progress(), 1, Interval());
     LogProgress();
@@ -147,10 +146,14 @@ void TroopUnlockUI::UpdateProgressText(float fillAmount) {
 }
 
 void TroopUnlockUI::ShowClaimReward() {
+    constexpr Vec3 kPunch{0.12f, 0.12f, 1};
+    constexpr int kVibrato = 5;
+    constexpr float kElasticity = 0.5f;
     UIEvents::PlayConfetti();
     Events::VibrationEvents::Vibrate(Enums::VibrationType::TroopUnlock);
-    for (Object* prize : {&icon->Owner(), progressBar.Get()})
-        Tweens::PunchScale(*prize, {0.12f, 0.12f, 1}, unlockTween, 5, 0.5f);
+    for (Object* prize : {&icon->Owner(), progressBar.Get()}) {
+        Tweens::PunchScale(*prize, kPunch, unlockTween, kVibrato, kElasticity);
+    }
     SoundGroupUtility::Play(unlockRewardSound);
 }
 
@@ -171,11 +174,12 @@ void TroopUnlockUI::SetButton(ButtonType type) {
 }
 
 void TroopUnlockUI::SetClaimButtonActive(bool isActive) {
+    constexpr TweenTiming kGrow{0.3f, Ease::OutBack};
     Object& button = _isRVClaim ? *claimButtonRV : *claimButton;
     button.SetActive(isActive);
     if (!isActive) return;
     button.SetLocalScale(kZero);
-    Tweens::Scale(button, kOne, {0.3f, Ease::OutBack});
+    Tweens::Scale(button, kOne, kGrow);
 }
 
 void TroopUnlockUI::AddProgressSucceeded() {

@@ -9,7 +9,11 @@ using namespace Engine;
 void TroopUnlockUIButtonGroup::Init(bool shown, Callback adCompleted, Callback adOfferSkipped) {
     _adCompleted = std::move(adCompleted);
     _adOfferSkipped = std::move(adOfferSkipped);
-    shown ? Show() : Hide();
+    if (shown) {
+        Show();
+    } else {
+        Hide();
+    }
 }
 
 void TroopUnlockUIButtonGroup::Show() {

@@ -1,11 +1,12 @@
 #include "ui/endlevel/WeaponTrialUI.h"
 
-#include "core/data/DataManager.h"
 #include "core/events/UIEvents.h"
 #include "core/events/WeaponEvents.h"
+#include "ui/screens/LevelFacts.h"
 
 namespace UI {
 
+using namespace Engine;
 using Enums::PlayerWeaponState;
 using Enums::PlayerWeaponType;
 using Events::UIEvents;
@@ -18,7 +19,7 @@ void WeaponTrialUI::OnEnable() { Listen(Events::WeaponEvents::onInitialized, &We
 
 void WeaponTrialUI::OnStart() {
     _weaponManager = Managers::PlayerWeaponsManager::Instance();
-    _levelCount = Managers::Data::DataManager::Instance()->Progress().LevelCount();
+    _levelCount = CurrentLevel();
     Bind(closeButton->onClick, &WeaponTrialUI::ClosePopup);
     ClosePopup();
     ScreenUI::OnStart();
@@ -54,7 +55,7 @@ void WeaponTrialUI::SetWeapon() {
     if (!randomWeapon) return;
     weaponNameTMP->text = randomWeapon->Name();
     icon->sprite = randomWeapon->Icon();
-    icon->color = Engine::kWhite;
+    icon->color = kWhite;
 }
 
 void WeaponTrialUI::TryWeapon() {

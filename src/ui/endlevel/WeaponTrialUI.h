@@ -19,7 +19,6 @@ public:
     Engine::Ref<Engine::Button> buyWeaponButton;
     Engine::Ref<Engine::Label> weaponNameTMP;
     Engine::Ref<Engine::Image> icon;
-    Managers::PlayerWeaponsManager::WeaponList weapons;
     WeaponPtr randomWeapon;  // none when every weapon is owned
 
     bool TrialAvailable() const { return _levelCount % kTrialInterval == 0; }

@@ -7,8 +7,8 @@
 #include "ui/screens/LevelFacts.h"
 
 namespace UI {
-using namespace Engine;
 
+using namespace Engine;
 using namespace Events;
 
 void CrosshairUI::OnEnable() {

@@ -6,6 +6,7 @@
 #include "ui/screens/LevelFacts.h"
 
 namespace UI::ProgressionBar {
+
 using namespace Engine;
 
 void ProgressionBarDot::EnableChild(int index) {

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 
 namespace UI::ShotFeedback {
+
 using namespace Engine;
 
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/tween/Tween.h"
 
 namespace UI {
-using namespace Engine;
 
+using namespace Engine;
 using namespace Events;
 
 void SoldierCounterUI::OnEnable() {

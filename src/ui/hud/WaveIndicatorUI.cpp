@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 
 namespace UI::Wave {
+
 using namespace Engine;
 
 void WaveIndicatorUI::Init(bool select, bool showLine) {

@@ -12,8 +12,8 @@
 #include "ui/screens/UIManager.h"
 
 namespace UI::Wave {
-using namespace Engine;
 
+using namespace Engine;
 using namespace Events;
 
 namespace {

@@ -11,8 +11,8 @@
 #include "ui/screens/LevelFacts.h"
 
 namespace UI {
-using namespace Engine;
 
+using namespace Engine;
 using namespace Events;
 
 namespace {
@@ -32,9 +32,13 @@ void ZoomButton::OnEnable() {
 }
 
 void ZoomButton::Init() {
-    Bind(_evtTrigger->On(PointerEventType::Down), &ZoomButton::OnClick);
-    Bind(_evtTrigger->On(PointerEventType::Up), &ZoomButton::OnRelease);
+    AddOnPointerDownEvent();
+    AddOnPointerUpEvent();
 }
+
+void ZoomButton::AddOnPointerDownEvent() { Bind(_evtTrigger->On(PointerEventType::Down), &ZoomButton::OnClick); }
+
+void ZoomButton::AddOnPointerUpEvent() { Bind(_evtTrigger->On(PointerEventType::Up), &ZoomButton::OnRelease); }
 
 void ZoomButton::OnClick() {
     Zoom();

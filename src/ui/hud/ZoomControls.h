@@ -21,6 +21,8 @@ private:
     void OnStart() override { Init(); }
 
     void Init();
+    void AddOnPointerDownEvent();
+    void AddOnPointerUpEvent();
     void OnClick();
     void OnRelease();
     void Zoom();

@@ -5,6 +5,7 @@
 #include "player/rig/EnemyCamera.h"
 
 namespace UI::OffCamEnemyIndicator {
+
 using namespace Engine;
 
 void EnemyIndicatorHandler::OnEnable() {

@@ -5,7 +5,8 @@
 
 namespace UI::OffCamEnemyIndicator {
 
-// Gives every enemy group that is announced an off-screen indicator and a camera of its own.
+// Gives every enemy group that is announced an off-screen indicator and a camera of its own. The indicators
+// stay within its object's rectangle, which keeps them off the controls.
 class EnemyIndicatorHandler : public Engine::Component {
 public:
     Engine::Template indicatorPrefab;

@@ -10,13 +10,14 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace UI::OffCamEnemyIndicator {
+
 using namespace Engine;
 
 namespace {
 
-constexpr float kEdgeMargin = 100;  // reference pixels
 constexpr float kLeastDepth = 1e-6f;
 constexpr float kLeastComponent = 0.01f;
 
@@ -71,7 +72,8 @@ void OffCamIndicator::OnLateUpdate() {
         exclamationMark->SetRotation({});
         point = EdgePoint(fromCenter);
     }
-    Owner().SetPosition({glm::clamp(point, Vec2(kEdgeMargin), Screen::Size() - kEdgeMargin), 0});
+    const Rect field = RectOf(*Owner().Parent()).WorldRect();
+    Owner().SetPosition({glm::clamp(point, field.min + _margin, field.max - _margin), 0});
 }
 
 void OffCamIndicator::DisableIndicator(Soldiers::SoldierBase& unit) {

@@ -34,6 +34,7 @@ private:
 
     Engine::Ref<Engine::Object> _imageObj;
     Engine::Ref<Engine::Object> _buttonObj;
+    float _margin = 100;  // reference pixels that it keeps inside its parent's rectangle
 };
 
 }  // namespace UI::OffCamEnemyIndicator

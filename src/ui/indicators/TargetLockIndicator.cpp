@@ -7,6 +7,7 @@
 #include "engine/camera/Camera.h"
 
 namespace UI {
+
 using namespace Engine;
 
 void TargetLockIndicator::OnEnable() {

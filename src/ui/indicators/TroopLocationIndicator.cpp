@@ -7,6 +7,7 @@
 #include "core/events/BattleEvents.h"
 
 namespace UI {
+
 using namespace Engine;
 
 void TroopLocaltionIndicatorHandler::OnEnable() {

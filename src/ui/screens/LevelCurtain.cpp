@@ -3,6 +3,7 @@
 #include "core/events/UIEvents.h"
 
 namespace UI {
+
 using namespace Engine;
 
 void LevelCurtain::OnEnable() { Listen(Events::UIEvents::onShowCurtain, &LevelCurtain::ShowCurtain); }

@@ -5,6 +5,7 @@
 #include "core/managers/TutorialManager.h"
 
 namespace UI {
+
 using namespace Engine;
 
 int CurrentLevel() {

@@ -5,6 +5,7 @@
 #include "services/connectivity/NetworkEvents.h"
 
 namespace UI {
+
 using namespace Engine;
 
 void NoInternetConnectionUI::OnEnable() {

@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 
 namespace UI {
-using namespace Engine;
 
+using namespace Engine;
 using namespace Events;
 
 void PauseButtonUI::PauseButton() { UIEvents::Pause(); }

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 
 namespace UI::Core {
+
 using namespace Engine;
 
 void ScreenUI::OnCreate() {
@@ -46,8 +47,6 @@ void ScreenUI::SetCanvasGroup(bool visible, TweenTiming timing, Callback onStart
         });
 }
 
-void ScreenUI::SetInteractable(bool on) {
-    _canvasGroup->SetTakesInput(on && interactable);
-}
+void ScreenUI::SetInteractable(bool on) { _canvasGroup->SetTakesInput(on && interactable); }
 
 }  // namespace UI::Core

@@ -4,6 +4,7 @@
 #include "engine/text/Label.h"
 
 namespace UI::Texts {
+
 using namespace Engine;
 
 void TextEffectAnimator::OnValidate() {

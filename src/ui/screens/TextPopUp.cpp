@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 
 namespace UI::Texts {
+
 using namespace Engine;
 
 void TextPopUp::Init(std::string text) {

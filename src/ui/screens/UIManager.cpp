@@ -6,6 +6,7 @@
 #include "ui/screens/LevelFacts.h"
 
 namespace UI {
+
 using namespace Engine;
 
 void UIManager::EnableTroopLocator() {

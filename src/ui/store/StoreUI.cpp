@@ -4,7 +4,7 @@
 #include "core/events/ProgressionEvents.h"
 #include "core/events/UIEvents.h"
 #include "core/events/WeaponEvents.h"
-#include "core/managers/TutorialManager.h"
+#include "ui/screens/LevelFacts.h"
 
 namespace UI::Store {
 
@@ -42,7 +42,7 @@ void StoreUI::OnLevelStarted() {
 }
 
 void StoreUI::ShowMenuScreen() {
-    if (!_gameStarted && !Managers::TutorialManager::Instance()->IsDefaultTutorial()) menuScreen->ShowScreen();
+    if (!_gameStarted && !IsTutorialLevel()) menuScreen->ShowScreen();
 }
 
 }  // namespace UI::Store

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/text/Label.h"
@@ -7,7 +8,7 @@
 
 namespace UI::Store {
 
-// One of a weapon's numbers, as a bar. Either label may be left out.
+// One of an item's numbers, as a bar. Either label may be left out.
 class StoreUIStatBar : public Engine::Component {
 public:
     Engine::Ref<Engine::Image> fillImage;
@@ -21,5 +22,7 @@ public:
     void Setup(float fillAmount, std::string name, std::string value);
     void Setup(float current, float max, std::string name, std::string value, bool hideTexts);
 };
+
+using StatBarSet = std::array<Engine::Ref<StoreUIStatBar>, 3>;
 
 }  // namespace UI::Store

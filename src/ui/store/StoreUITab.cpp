@@ -46,7 +46,6 @@ void StoreUITab::ShowUnlockedSoldier(Enums::TroopClass troopClass) {
 
 void StoreUITab::Toggle(Tab shown) {
     if (shown == tab) {
-        BringLastCardInReach();  // the window may have changed shape
         ShowScreen();
     } else {
         HideScreen();

@@ -16,7 +16,7 @@ class StoreUITab : public Core::ScreenUI {
 public:
     Tab tab = Tab::Unset;
     Engine::Asset<Settings::TroopStoreSettings> troopStoreSettings;
-    Engine::Ref<Engine::RectTransform> contentRect;  // stretches over the scroll view, and grows downwards
+    Engine::Ref<Engine::RectTransform> contentRect;  // hangs from the scroll view's top, and grows downwards
     Engine::Ref<Engine::Object> itemParent;          // starts at the content's top
     Engine::Template itemPrefab;                     // hangs from its top edge
     Engine::Template itemPrefabBig;

@@ -12,6 +12,11 @@ using namespace Engine;
 using Events::UIEvents;
 using Utilities::DataUtility;
 
+TroopRatings RateTroop(const Settings::SoldierStats& stats) {
+    const Settings::BulletInfo gun = stats.weapon ? stats.weapon->blueBulletInfo : Settings::BulletInfo();
+    return {static_cast<float>(stats.blueMaxHP), static_cast<float>(gun.Damage) * gun.FireRate, gun.ShootingRange};
+}
+
 void StoreUITroop::Setup(const Settings::TroopStoreExclusive& item, Asset<Settings::SoldierStats> stats, int index) {
     _item = item;
     _stats = std::move(stats);
@@ -19,6 +24,7 @@ void StoreUITroop::Setup(const Settings::TroopStoreExclusive& item, Asset<Settin
     nameText->text = item.name;
     iconImage->sprite = item.icon;
     buyValueText->text = std::to_string(item.cost);
+    InitStatBars();
     Load();
 }
 
@@ -30,6 +36,13 @@ void StoreUITroop::OnClickBuy() {
 void StoreUITroop::SetButton(bool owned) {
     buy->SetActive(!owned);
     purchased->SetActive(owned);
+}
+
+void StoreUITroop::InitStatBars() {
+    constexpr std::array kNames{"Health", "Damage", "Range"};
+    const TroopRatings ratings = _stats ? RateTroop(*_stats) : TroopRatings();
+    for (std::size_t i = 0; i < statBars.size(); ++i)
+        statBars[i]->Setup(ratings[i], fullRatings[i], kNames[i], "", false);
 }
 
 void StoreUITroop::Load() {

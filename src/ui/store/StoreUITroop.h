@@ -1,13 +1,19 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/settings/SoldierStats.h"
 #include "core/settings/TroopStoreSettings.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "ui/store/StoreUIStatBar.h"
 
 namespace UI::Store {
+
+// Health, damage a second and range.
+using TroopRatings = std::array<float, 3>;
+TroopRatings RateTroop(const Settings::SoldierStats& stats);
 
 // The card of a troop that only the store sells. Once bought, the troop is announced to the roster in every level.
 class StoreUITroop : public Engine::Component {
@@ -17,6 +23,8 @@ public:
     Engine::Ref<Engine::Object> buy;  // one of these two shows
     Engine::Ref<Engine::Object> purchased;
     Engine::Ref<Engine::Label> buyValueText;
+    StatBarSet statBars;
+    TroopRatings fullRatings{};  // those that fill the bars
 
     const std::string& NameText() const { return nameText->text; }
     const Engine::Sprite& IconSprite() const { return iconImage->sprite; }
@@ -26,6 +34,7 @@ public:
     void SetButton(bool owned);
 
 private:
+    void InitStatBars();
     void Load();
     void UnlockAndSave();
     void Unlock();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -10,15 +9,12 @@
 
 namespace UI::Store {
 
-// Damage; then fire rate and overheat time for a machine gun, or radius and cool-down for a launcher.
-using WeaponStatBars = std::array<Engine::Ref<StoreUIStatBar>, 3>;
-
 // The card of one machine gun or launcher. Buying it also equips it.
 class StoreUIWeapons : public Engine::Component {
 public:
     Engine::Ref<Engine::Label> nameText;
     Engine::Ref<Engine::Image> iconImage;
-    WeaponStatBars statBars;
+    StatBarSet statBars;                // damage; then fire rate and overheat time, or radius and cool-down
     Engine::Ref<Engine::Object> equip;  // one of these three shows
     Engine::Ref<Engine::Object> equipped;
     Engine::Ref<Engine::Object> buy;
@@ -57,7 +53,7 @@ public:
     Engine::Ref<Engine::Image> icon;
     Engine::Ref<Engine::Label> name;
     Engine::Ref<Engine::Label> level;
-    WeaponStatBars statBars;
+    StatBarSet statBars;
 
 private:
     void OnCreate() override;

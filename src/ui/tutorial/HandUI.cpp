@@ -3,6 +3,7 @@
 #include "ui/screens/Fades.h"
 
 namespace UI {
+
 using namespace Engine;
 
 void HandUI::Show(Vec3 inputPos) {

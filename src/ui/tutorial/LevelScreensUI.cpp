@@ -5,6 +5,7 @@
 #include "ui/screens/LevelFacts.h"
 
 namespace UI {
+
 using namespace Engine;
 
 void LevelScreensUI::OnStartButtonClicked() {

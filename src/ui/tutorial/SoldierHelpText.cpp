@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 
 namespace UI {
+
 using namespace Engine;
 
 void SoldierHelpText::OnEnable() { Listen(Events::ProgressionEvents::onStarted, &SoldierHelpText::Hide); }

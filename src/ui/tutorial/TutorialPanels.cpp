@@ -11,14 +11,15 @@
 #include "ui/screens/LevelFacts.h"
 
 namespace UI {
+
 using namespace Engine;
 
-void TutorialUIWeapon::Hide() {
+void OpeningTutorial::Hide() {
     HideScreen();
     Events::LevelEvents::LevelStarted();
 }
 
-void TutorialUIWeapon::OnTap() {
+void OpeningTutorial::OnTap() {
     if (!std::exchange(_triggered, true)) Hide();
 }
 
@@ -29,7 +30,7 @@ void TutorialUIDefault::Show() {
 
 void TutorialUIDefault::Hide() {
     if (pointer) Tweens::Kill(*pointer);
-    TutorialUIWeapon::Hide();
+    OpeningTutorial::Hide();
 }
 
 void TutorialUIDefault::StartPathAnimation() {

@@ -12,8 +12,8 @@ class SoldierBase;
 
 namespace UI {
 
-// Explains the guns; the first tap starts the level.
-class TutorialUIWeapon : public Core::ScreenUI {
+// A lesson whose first tap starts the level.
+class OpeningTutorial : public Core::ScreenUI {
 public:
     virtual void Show() { ShowScreen(); }
     virtual void Hide();
@@ -23,8 +23,11 @@ private:
     bool _triggered = false;
 };
 
-// The same, with a hand that loops along a path to show how to aim.
-class TutorialUIDefault : public TutorialUIWeapon {
+// Explains the guns.
+class TutorialUIWeapon : public OpeningTutorial {};
+
+// The first level's lesson, with a hand that loops along a path to show how to aim.
+class TutorialUIDefault : public OpeningTutorial {
 public:
     Engine::Ref<Engine::Object> pointer;
     std::vector<Engine::Ref<Engine::Object>> targets;  // what the pointer travels through
@@ -35,9 +38,10 @@ public:
     void StartPathAnimation();
 };
 
-using TutorialUICameraMovement = TutorialUIDefault;
+// Explains aiming alone.
+class TutorialUICameraMovement : public TutorialUIDefault {};
 
-// Shows a pinching hand, and can be tapped away once it has been through both pictures' first change.
+// Shows a pinching hand, and can be tapped away once the first picture has had its turn.
 class TutorialUIZoom : public Core::ScreenUI {
 public:
     Engine::Ref<Engine::Image> handImage;

@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 
 namespace UI::WeaponUI {
+
 using namespace Engine;
 
 void SpecialAmmoUI::SwitchToSpecialWeapon() {

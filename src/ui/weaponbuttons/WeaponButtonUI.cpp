@@ -11,8 +11,8 @@
 #include "player/weapons/Weapon.h"
 
 namespace UI::WeaponUI {
-using namespace Engine;
 
+using namespace Engine;
 using namespace Events;
 using Utilities::SoundGroupUtility;
 
@@ -45,7 +45,7 @@ void WeaponButtonUI::UpdateBulletValues(int count) {
     bulletCounterUI->SetActive(isSpecialBullet);
     if (!isSpecialBullet) return;
     bulletCount = count;
-    bulletCounterUI->GetInChildren<Label>()->text = std::to_string(bulletCount);
+    _bulletCounterText->text = std::to_string(bulletCount);
 }
 
 void WeaponButtonUI::UpdateIcon(const Sprite& icon, const std::string& weaponName) {
@@ -58,7 +58,10 @@ void WeaponButtonUI::KeyboardInput() {
     if (Input::KeyWentUp(keyCode)) OnPointerUp();
 }
 
-void WeaponButtonUI::OnCreate() { _weapon = Owner().GetInParent<Player::Weapons::Weapon>(); }
+void WeaponButtonUI::OnCreate() {
+    _weapon = Owner().GetInParent<Player::Weapons::Weapon>();
+    _bulletCounterText = bulletCounterUI->GetInChildren<Label>(true);
+}
 
 void WeaponButtonUI::OnEnable() { Listen(UIEvents::onTriggerNextWave, &WeaponButtonUI::ResetCooldown); }
 
@@ -77,7 +80,7 @@ void WeaponButtonUI::OnStart() {
 // The next level's slot hands the special rounds back.
 void WeaponButtonUI::OnDisable() {
     if (!_weapon || !_weapon->HasWeapon() || !_weaponsManager) return;
-    if (_firing.IsActive()) StopShoot();
+    StopShoot();
     (Overheats() ? _weaponsManager->MGBulletCount : _weaponsManager->MissileBulletCount) = bulletCount;
 }
 
@@ -134,7 +137,7 @@ Routine WeaponButtonUI::ShootContinuously() {
 void WeaponButtonUI::CheckBullets() {
     if (!isSpecialBullet) return;
     if (--bulletCount > 0) {
-        bulletCounterUI->GetInChildren<Label>()->text = std::to_string(bulletCount);
+        _bulletCounterText->text = std::to_string(bulletCount);
         return;
     }
     _weapon->SetToRegular();

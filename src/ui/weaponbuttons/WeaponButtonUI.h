@@ -96,6 +96,7 @@ private:
     Engine::Ref<Player::Weapons::Weapon> _weapon;
     Engine::Ref<Managers::PlayerWeaponsManager> _weaponsManager;
     std::vector<Engine::Ref<WeaponButtonDimmer>> _dimmers;
+    Engine::Ref<Engine::Label> _bulletCounterText;
     Engine::Vec3 _origScale = Engine::kOne;
     Engine::RoutineHandle _firing;
     Engine::Tween _meter;

@@ -3,6 +3,7 @@
 #include "ui/screens/Fades.h"
 
 namespace UI::WeaponUI {
+
 using namespace Engine;
 
 namespace {

@@ -9,8 +9,8 @@
 #include "ui/screens/LevelFacts.h"
 
 namespace UI::WeaponUI {
-using namespace Engine;
 
+using namespace Engine;
 using namespace Events;
 
 void WeaponsUI::SwitchToSpecialWeapons() { PlayerEvents::SwitchToSpecialWeapon(); }

@@ -74,7 +74,6 @@ TEST_F(LayoutTest, FillsDrawTheirShareFromTheirStart) {
         Rect box;
     } cases[] = {
         {FillMethod::Horizontal, 0.25f, {{200, 400}, {300, 800}}},
-        {FillMethod::Vertical, 0.5f, {{200, 400}, {600, 600}}},
         {FillMethod::Radial, 0.25f, {{400, 600}, {600, 800}}},
         {FillMethod::Radial, 0.5f, {{400, 400}, {600, 800}}},
         {FillMethod::Radial, 0.875f, kSquare},

@@ -7,7 +7,7 @@
 #include "engine/ui/ScreenReader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/TextField.h"
+#include "engine/text/TextField.h"
 
 namespace Testing {
 using namespace Engine;
@@ -143,17 +143,17 @@ TEST_F(PointerTest, AScrollViewTakesOverADragAndKeepsItsContentInView) {
 
 TEST_F(PointerTest, ASliderFollowsTheFingerWithinItsRange) {
     auto& slider = Box(canvas, kLeftArea).Add<Slider>();
-    slider.direction = Slider::Direction::TopToBottom;
+    slider.direction = Slider::Direction::RightToLeft;
     slider.handle = RectOf(slider.Owner().AddChild("Handle"));
     slider.SetRange(20, 40);
     std::vector<float> values;
     slider.Bind(slider.onValueChanged, [&](float value) { values.push_back(value); });
 
-    Down(0, {200, 250});
-    Frames();
-    Move(0, {900, 0});
+    Down(0, {250, 200});
+Frames();
+Move(0, {0, 900});
     EXPECT_THAT(values, testing::ElementsAre(25, 40));
-    EXPECT_EQ(slider.handle->WorldRect().Center(), Vec2(200, 100));
+    EXPECT_EQ(slider.handle->WorldRect().Center(), Vec2(100, 200));
 }
 
 TEST_F(PointerTest, ATextFieldTakesTypingFromATapUntilEnter) {

@@ -68,7 +68,7 @@ TEST_F(Zoom, TheSliderCoversItsRange) {
     game.Down(1, *middle);
     std::vector<float> ends;
     for (const float way : {400, -400}) {
-        game.Move(1, *middle + Vec2(0, way));
+        game.Move(1, *middle + Vec2(way, 0));
         ends.push_back(SettledFieldOfView());
     }
     EXPECT_THAT(ends, testing::UnorderedElementsAre(testing::FloatEq(Tuning().zoomX1Sliding),

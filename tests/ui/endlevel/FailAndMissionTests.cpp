@@ -1,7 +1,6 @@
 #include "core/events/UIEvents.h"
 #include "core/settings/LevelSettings.h"
-#include "services/ads/AdsSettings.h"
-#include "ui/endlevel/EndOfLevelTest.h"
+#include "support/EndOfLevelTest.h"
 #include "ui/endlevel/LevelFailUI.h"
 
 namespace Testing {
@@ -12,7 +11,7 @@ using namespace Engine;
 using FailScreenTest = EndOfLevelTest;
 
 TEST_F(FailScreenTest, TheSquadCanBeRevivedTwiceInOneLevel) {
-    ASSERT_PLAYS(Begin() && StartLevel());
+    ASSERT_PLAYS(Launch(2, kHopeless) && StartLevel());
     for (int round = 0; round < 2; ++round) {
         ASSERT_PLAYS(Lose() && Watch("FailRevive") && game.WaitForControl("MachineGun", 3));
         EXPECT_EQ(Time::Scale(), 1);
@@ -22,7 +21,7 @@ TEST_F(FailScreenTest, TheSquadCanBeRevivedTwiceInOneLevel) {
 }
 
 TEST_F(FailScreenTest, OnlyAVideoWatchedToItsEndSkipsTheLevel) {
-    ASSERT_PLAYS(Begin() && StartLevel() && Lose());
+    ASSERT_PLAYS(Launch(2, kHopeless) && StartLevel() && Lose());
     for (const char* fault : {"closedEarly", "showFails"}) {
         game.Service(fault, "on");
         ASSERT_PLAYS(game.Tap("FailSkip"));
@@ -36,15 +35,16 @@ TEST_F(FailScreenTest, OnlyAVideoWatchedToItsEndSkipsTheLevel) {
 }
 
 TEST_F(FailScreenTest, TheInterstitialOfARetryOutlastsTheLevelAndCanStillBeClosed) {
-    Assets().Provide(Ads::AdsSettings::kPath, R"({"interstitialCooldown": 600})");
-    ASSERT_PLAYS(Begin() && StartLevel() && Lose() && game.Tap("FailRetry"));
+    ASSERT_PLAYS(Launch(4, kHopeless) && StartLevel() && Lose() && game.Tap("FailRetry"));
     game.Wait(5);
     EXPECT_EQ(Time::Scale(), 0);
-    ASSERT_PLAYS(game.Tap("AdClose") && StartLevel() && game.WaitForLog("wave_started_level_2_wave_1", 10));
+    ASSERT_PLAYS(game.Tap("AdClose"));
+game.Wait(2);  // the start is armed in game time, which the ad had stopped
+ASSERT_PLAYS(StartLevel() && game.WaitForLog("wave_started_level_4_wave_1", 10));
 }
 
 TEST_F(FailScreenTest, TheStandAloneRetryGivesTheLevelUpOnce) {
-    ASSERT_PLAYS(Begin() && StartLevel());
+    ASSERT_PLAYS(Launch(2, kHopeless) && StartLevel());
     int retries = 0;
     const Connection retried = Events::UIEvents::onRetryLevelClicked.Connect([&] { ++retries; });
     auto& retry = World::CreateObject("Retry").Add<UI::_Temp::TemporaryRetryUI>();
@@ -63,7 +63,7 @@ protected:
             "specialMissions7": [{"mission": "Farm2", "missionType": "Attack"}, {"mission": "Farm2", "missionType": "Escape"},
                                  {"mission": "Farm2", "missionType": "Night"}]})");
         Saves().Save(Managers::Data::DataKey::SpecialMission, played);
-        return Begin(6) && WinAndDecline() && game.TapWhenReachable("UnlockContinue", 10) &&
+        return Launch(6) && WinAndDecline() && game.TapWhenReachable("UnlockContinue", 10) &&
                game.TapWhenReachable("AdClose", 1) && game.WaitForControl("MissionSkip", 2);
     }
 

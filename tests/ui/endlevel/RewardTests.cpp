@@ -1,6 +1,5 @@
 #include "core/events/UIEvents.h"
-#include "playtest/bots/Bot.h"
-#include "ui/endlevel/EndOfLevelTest.h"
+#include "support/EndOfLevelTest.h"
 #include "ui/endlevel/GoldMultiplierBarUI.h"
 #include "ui/endlevel/GoldUI.h"
 
@@ -18,8 +17,7 @@ protected:
 };
 
 TEST_F(RewardTest, DecliningPaysWhatIsShownAndLeadsToTheNextLevel) {
-    ASSERT_PLAYS(Begin() && Playtest::Bot(Playtest::BotKind::Good, game).FinishLevel() &&
-                 game.WaitForControl("RewardDecline"));
+    ASSERT_PLAYS(Launch() && Win());
     const int expected = Gold() + ShownReward();
     ASSERT_GT(ShownReward(), 0);
     EXPECT_TRUE(game.Shows(Format("{0} IS ENOUGH", ShownReward())));
@@ -36,7 +34,7 @@ TEST_F(RewardTest, DecliningPaysWhatIsShownAndLeadsToTheNextLevel) {
 }
 
 TEST_F(RewardTest, AVideoPaysTheMultipleUnderThePointerOnceWhateverElseIsTapped) {
-    ASSERT_PLAYS(Begin() && Win());
+    ASSERT_PLAYS(Launch() && Win());
     const int before = Gold();
     const int plain = ShownReward();
     ASSERT_PLAYS(TapTogether("RewardClaim", "RewardDecline"));
@@ -46,10 +44,12 @@ TEST_F(RewardTest, AVideoPaysTheMultipleUnderThePointerOnceWhateverElseIsTapped)
     ASSERT_PLAYS(game.TapWhenReachable("AdCollect", 4) && game.WaitForControl("UnlockContinue", 10));
     game.Wait(5);
     EXPECT_EQ(Gold(), before + product);
+EXPECT_TRUE(game.Shows("20%"));
+ASSERT_PLAYS(game.Tap("UnlockContinue") && ReachesLevel(3));
 }
 
 TEST_F(RewardTest, ADeclineThatComesFirstShutsTheVideoOut) {
-    ASSERT_PLAYS(Begin() && Win());
+    ASSERT_PLAYS(Launch() && Win());
     const int expected = Gold() + ShownReward();
     ASSERT_PLAYS(TapTogether("RewardDecline", "RewardClaim") && game.WaitForControl("UnlockContinue", 10));
     EXPECT_FALSE(game.Logged("Rewarded ads triggered"));
@@ -57,7 +57,7 @@ TEST_F(RewardTest, ADeclineThatComesFirstShutsTheVideoOut) {
 }
 
 TEST_F(RewardTest, VideosThatFailPayNothingAndLeaveTheWayOutOpen) {
-    ASSERT_PLAYS(Begin() && Win());
+    ASSERT_PLAYS(Launch() && Win());
     const int expected = Gold() + ShownReward();
 
     ASSERT_PLAYS(TapTogether("RewardClaim", "RewardDecline") && game.TapWhenReachable("AdClose", 1));
@@ -77,7 +77,7 @@ TEST_F(RewardTest, VideosThatFailPayNothingAndLeaveTheWayOutOpen) {
 
 TEST_F(RewardTest, TheRewardGrowsWithAlliesAndLevelAndIsRoundedToTens) {
     Assets().Provide(Settings::DeveloperSettings::kPath, R"({"goldReward": 5, "increasePerLevel": 1})");
-    ASSERT_PLAYS(Begin(12));
+    ASSERT_PLAYS(Launch(12));
     for (const auto& [allies, reward] :
          {std::pair(4, 70), {3, 50}, {5, 90}, {0, 0}, {-2, 0}, {2'000'000'000, 2'000'000'000}}) {
         UIEvents::SetReward(allies);
@@ -87,7 +87,7 @@ TEST_F(RewardTest, TheRewardGrowsWithAlliesAndLevelAndIsRoundedToTens) {
 }
 
 TEST_F(RewardTest, AnyRewardIsPaidExactlyInABoundedNumberOfCoins) {
-    ASSERT_PLAYS(Begin());
+    ASSERT_PLAYS(Launch());
     int completions = 0;
     const Connection completed = UIEvents::onGoldCollectCompleted.Connect([&] { ++completions; });
     UI::GoldUI& gold = Reward();

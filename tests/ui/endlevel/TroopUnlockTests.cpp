@@ -1,6 +1,6 @@
 #include "core/events/PlayerEvents.h"
 #include "core/events/UIEvents.h"
-#include "ui/endlevel/EndOfLevelTest.h"
+#include "support/EndOfLevelTest.h"
 #include "ui/endlevel/TroopUnlockUI.h"
 
 namespace Testing {
@@ -22,7 +22,8 @@ private:
 };
 
 TEST_F(TroopUnlockTest, AFullBarIsClaimedOnceAndTheTroopIsKept) {
-    ASSERT_PLAYS(Begin(2, 99) && WinAndDecline() && game.WaitForControl("UnlockClaim", 10));
+    SaveUnlockStep(99);
+    ASSERT_PLAYS(Launch() && WinAndDecline() && game.WaitForControl("UnlockClaim", 10));
     EXPECT_TRUE(game.Shows("100%"));
     EXPECT_FALSE(game.CanReach("UnlockContinue"));
 
@@ -37,7 +38,7 @@ TEST_F(TroopUnlockTest, AFullBarIsClaimedOnceAndTheTroopIsKept) {
 }
 
 TEST_F(TroopUnlockTest, OneVideoAddsHalfTheBarAndASecondClaimsTheTroop) {
-    ASSERT_PLAYS(Begin() && WinAndDecline() && Watch("UnlockBoost") && game.WaitForControl("UnlockNow", 5));
+    ASSERT_PLAYS(Launch() && WinAndDecline() && Watch("UnlockBoost") && game.WaitForControl("UnlockNow", 5));
     EXPECT_TRUE(game.Shows("60%"));
     EXPECT_EQ(SavedStep(), 4);
 
@@ -48,7 +49,7 @@ TEST_F(TroopUnlockTest, OneVideoAddsHalfTheBarAndASecondClaimsTheTroop) {
 }
 
 TEST_F(TroopUnlockTest, AVideoClosedEarlyAddsNothing) {
-    ASSERT_PLAYS(Begin() && WinAndDecline() && game.TapWhenReachable("UnlockBoost", 10) &&
+    ASSERT_PLAYS(Launch() && WinAndDecline() && game.TapWhenReachable("UnlockBoost", 10) &&
                  game.TapWhenReachable("AdClose", 1));
     ASSERT_PLAYS(game.WaitForControl("UnlockBoost", 2) && game.TapWhenReachable("UnlockContinue", 2) &&
                  ReachesLevel(3));
@@ -56,7 +57,8 @@ TEST_F(TroopUnlockTest, AVideoClosedEarlyAddsNothing) {
 }
 
 TEST_F(TroopUnlockTest, WhenATroopCostsAVideoDecliningPassesItOver) {
-    ASSERT_PLAYS(Begin(2, 5));
+    SaveUnlockStep(5);
+    ASSERT_PLAYS(Launch());
     World::Find<UI::TroopUnlockUI>()->SetClaimByAd(true);
     ASSERT_PLAYS(WinAndDecline() && game.WaitForControl("UnlockClaimByAd", 10));
     ASSERT_PLAYS(game.TapWhenReachable("UnlockPass", 1) && ReachesLevel(3));
@@ -66,7 +68,7 @@ TEST_F(TroopUnlockTest, WhenATroopCostsAVideoDecliningPassesItOver) {
 }
 
 TEST_F(TroopUnlockTest, WithEverythingUnlockedTheCoinsLeadStraightOn) {
-    ASSERT_PLAYS(Begin());
+    ASSERT_PLAYS(Launch());
     Events::PlayerEvents::OnTroopInitialized(99, true);
     ASSERT_PLAYS(WinAndDecline() && ReachesLevel(3));
 }

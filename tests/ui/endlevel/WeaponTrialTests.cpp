@@ -1,5 +1,5 @@
 #include "core/events/UIEvents.h"
-#include "ui/endlevel/EndOfLevelTest.h"
+#include "support/EndOfLevelTest.h"
 #include "ui/endlevel/WeaponTrialUI.h"
 
 namespace Testing {
@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(WeaponTrialTest, ATriedWeaponLastsOneLevelAndIsOfferedForSaleOnTheNext) {
-    ASSERT_PLAYS(Begin(10));
+    ASSERT_PLAYS(Launch(10));
     game.Wait(1);
     const auto tried = Trial().randomWeapon;
     ASSERT_TRUE(tried);
@@ -44,7 +44,7 @@ TEST_F(WeaponTrialTest, ATriedWeaponLastsOneLevelAndIsOfferedForSaleOnTheNext) {
 }
 
 TEST_F(WeaponTrialTest, WithEveryWeaponOwnedNothingIsPrepared) {
-    ASSERT_PLAYS(Begin(10));
+    ASSERT_PLAYS(Launch(10));
     for (const PlayerWeaponType type : {PlayerWeaponType::MachineGun, PlayerWeaponType::Missile}) {
         for (int index = 1; index < 10; ++index)
             Loadout().SaveWeaponData(type, index, 1, PlayerWeaponState::Unequipped);

@@ -8,6 +8,7 @@
 #include "support/DisplayTest.h"
 
 namespace Testing {
+
 using namespace Engine;
 using namespace Events;
 

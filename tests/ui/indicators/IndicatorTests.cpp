@@ -1,7 +1,9 @@
+#include "content/screens/Widgets.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/UIEvents.h"
 #include "engine/base/Screen.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/ScreenReader.h"
 #include "player/rig/EnemyCamera.h"
 #include "ui/indicators/EnemyIndicatorHandler.h"
 #include "ui/indicators/TargetLockIndicator.h"
@@ -9,6 +11,7 @@
 #include "support/DisplayTest.h"
 
 namespace Testing {
+
 using namespace Engine;
 using namespace Events;
 
@@ -31,8 +34,8 @@ TEST_F(IndicatorTest, TheArrowStandsAtTheEdgeTowardsAUnitOutOfView) {
         Vec3 pointing;
     } cases[] = {
         {{50, 0, 10}, {980, 965.4f}, kRight},
-        {{0, 50, 10}, {549.6f, 1820}, kUp},
-        {{-50, -50, 10}, {100, 420}, {-1, -1, 0}},
+        {{0, 50, 10}, {549.6f, 1530}, kUp},
+        {{-50, -50, 10}, {100, 590}, {-1, -1, 0}},
         {{0, 0, -10}, {980, 1500}, kUp},  // straight behind
     };
     for (const auto& [place, expected, pointing] : cases) {
@@ -46,6 +49,25 @@ TEST_F(IndicatorTest, TheArrowStandsAtTheEdgeTowardsAUnitOutOfView) {
     unit.Owner().SetPosition({0, 0, 10});
     game.Frame();
     EXPECT_FALSE(arrow.GetInChildren<Image>() || game.CanReach("EnemyIndicator"));
+}
+
+TEST_F(IndicatorTest, AllTheWayRoundTheArrowCanBeTappedAndCoversNoControl) {
+    OpenBattle(4);
+    auto& unit = Dummy("RedRegular");
+    UIEvents::SpawnIndicator({unit});
+    for (const float height : {16.0f, 21.0f}) {
+        Screen::Fit({9, height});
+        Screen::SetInsets(120, 48);
+        unit.Owner().SetPosition({0, 0, 10});
+        game.Wait(0.1f);
+        const std::size_t otherControls = ReachableControls().size();
+        for (int degrees = 0; degrees < 360; degrees += 5) {
+            unit.Owner().SetPosition(AngleAxis(static_cast<float>(degrees), kForward) * Vec3(50, 0, 10));
+            game.Frame();
+            EXPECT_EQ(ReachableControls().size(), otherControls + 1) << degrees;
+            EXPECT_GT(Find<OffCamIndicator>().Owner().Position().y, 48 + Content::Widgets::kBannerHeight) << degrees;
+        }
+    }
 }
 
 TEST_F(IndicatorTest, AnIndicatorFollowsItsGroupToTheLastUnit) {

@@ -20,7 +20,7 @@ protected:
     static const Settings::WeaponSettings& Catalogue() { return *PlayerWeaponsManager::Instance()->Settings(); }
 
     static const auto& Troops() {
-        return LoadAsset<Settings::TroopStoreSettings>("DevSettings/TroopStoreSettings")->exclusiveTroops;
+        return LoadAsset<Settings::TroopStoreSettings>(Settings::TroopStoreSettings::kPath)->exclusiveTroops;
     }
 
     static int AlliesLike(const Template& troop) {
@@ -122,7 +122,7 @@ TEST_F(StoreTest, TheLastCardOfEveryTabCanBeScrolledToAndADragBuysNothing) {
 }
 
 TEST_F(StoreTest, ATroopThatCannotBeLoadedHasNoCardAndLeavesTheOthersTheirIds) {
-    Assets().Provide("DevSettings/TroopStoreSettings", R"({"exclusiveTroops": [
+    Assets().Provide(Settings::TroopStoreSettings::kPath, R"({"exclusiveTroops": [
         {"name": "A", "prefab": "Ghost"}, {"name": "B", "prefab": "BlueDragon"}]})");
     Arrive(100);
     EXPECT_EQ(World::FindAll<StoreUITroop>(true).size(), 1u);
@@ -133,7 +133,7 @@ TEST_F(StoreTest, ATroopThatCannotBeLoadedHasNoCardAndLeavesTheOthersTheirIds) {
 }
 
 TEST_F(StoreTest, AShortListStillGrowsWhenItsCardsDoNotFit) {
-    Assets().Provide("DevSettings/TroopStoreSettings", R"({"exclusiveTroops": [
+    Assets().Provide(Settings::TroopStoreSettings::kPath, R"({"exclusiveTroops": [
         {"name": "A", "prefab": "BlueDragon", "slotSize": "Big"}, {"name": "B", "prefab": "BlueDragon", "slotSize": "Big"},
         {"name": "C", "prefab": "BlueDragon", "slotSize": "Big"}, {"name": "D", "prefab": "BlueDragon", "slotSize": "Big"}]})");
     Arrive(0);

@@ -8,6 +8,7 @@
 #include "support/DisplayTest.h"
 
 namespace Testing {
+
 using namespace Engine;
 using namespace Events;
 
@@ -38,7 +39,7 @@ TEST_F(TutorialTest, TheFirstTapThatCanReachStartStartsAndTheGunsFollowTheCamera
         const double loaded = Time::Now();
         ASSERT_PLAYS(game.WaitForControl("Start"));
         EXPECT_GT(Time::Now() - loaded, 1.2) << "the allies register after a second";
-        EXPECT_EQ(game.Shows("DRAG TO AIM"), level == 1);
+        EXPECT_EQ(game.Shows("TO AIM") && game.Shows("TO LOCK ON"), level == 1);
         EXPECT_EQ(game.CanReach("UpgradeMachineGun"), level > 1);
 
         ASSERT_PLAYS(game.Tap("Start"));

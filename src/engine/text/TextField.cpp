@@ -1,4 +1,4 @@
-#include "engine/ui/TextField.h"
+#include "engine/text/TextField.h"
 
 #include <algorithm>
 #include <utility>
@@ -25,13 +25,9 @@ bool TextField::AnyHasFocus() {
     return field && field->TakesInput();
 }
 
-bool TextField::HasFocus() const {
-    return Facility<TextFocus>().field == this;
-}
+bool TextField::HasFocus() const { return Facility<TextFocus>().field == this; }
 
-void TextField::OnPointerClick() {
-    Facility<TextFocus>().field = this;
-}
+void TextField::OnPointerClick() { Facility<TextFocus>().field = this; }
 
 void TextField::OnUpdate() {
     if (HasFocus()) TakeKeys();
