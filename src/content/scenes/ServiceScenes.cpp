@@ -28,7 +28,7 @@ Object& AddLastingObject(Object& sceneRoot, std::string name) {
 
 void AddTitlePicture(Object& sceneRoot) {
     Object& canvas = AddCanvas(sceneRoot, "Title");
-    AddShape(canvas, Fill(), kSlate).bottomTint = kWhite.Shaded(0.5f);
+    AddBackdrop(canvas, kSlate);
     AddBurst(canvas, At(kCenter, {0, 200}, {1300, 1300}), kWhite.WithAlpha(0.18f));
     AddIcon(canvas, "emblem", At(kCenter, {0, 220}, {560, 560}));
     AddLabel(canvas, "RIDGEWATCH", At(kCenter, {0, -190}, {980, 200}), 140, kGold);

@@ -63,7 +63,7 @@ void AddFailScreen(Object& parent) {
     auto& fail = AddScreen<UI::LevelFailUI>(parent, "LevelFail");
     fail.show = kVerdictFade;
     Object& screen = fail.Owner();
-    AddDimmer(screen, 0.78f);
+    AddDimmer(screen, 0.84f);
     AddShape(screen, At(kCenter, {0, 250}, {700, 700}), kRed.WithAlpha(0.4f), Image::kRound).softness = 260;
     AddHeadline(screen, "DEFEAT", kRed);
     AddIcon(screen, "skull", At(kCenter, {0, 260}, {400, 400}));

@@ -29,7 +29,6 @@ void BuildLevelScreens(Object& sceneRoot, Vec3 squad) {
     AddTutorials(canvas);
 
     CanvasGroup& battleControls = AddGroup(canvas, "BattleControls");
-    AddCrosshair(battleControls.Owner());
     AddUpgradeButtons(AddWeaponPanel(battleControls.Owner()));
     AddWaveDisplay(canvas, battleControls);
     AddAllyCounter(canvas);

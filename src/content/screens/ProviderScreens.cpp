@@ -70,7 +70,7 @@ UI::ProviderPage& AddModalPage(Object& canvas, std::string name, std::function<b
 }
 
 Object& AddPopUpDialog(UI::ProviderPage& view, std::string title, Vec2 size, Color titleColor) {
-    AddDimmer(*view.page);
+    AddBackdrop(*view.page, kNavy.Shaded(0.7f));  // opaque, since the pause menu is behind it
     Object& dialog = AddDialog(*view.page, std::move(title), At(kCenter, {}, size), titleColor);
     view.Bind(view.onOpened, [&frame = *dialog.Parent()] {
         frame.SetLocalScale(Vec3(0.8f));

@@ -24,7 +24,7 @@ void BuildFlyingCoin(Object& coin) {
 }
 
 UI::GoldUI& AddRewardCard(Object& screen) {
-    AddBurst(screen, At(kCenter, {0, 240}, {1100, 1100}), kGold.WithAlpha(0.35f));
+    AddBurst(screen, At(kCenter, {0, 240}, {1100, 1100}), kGold.WithAlpha(0.6f));
     Object& card = AddPanel(screen, "Reward", At(kCenter, {0, 220}, {760, 460}), kNavy, 60).Owner();
     Object& squad = AddShape(card, Across(kTop, -95, 110, 40), kInk.WithAlpha(0.55f), Image::kRound).Owner();
     AddIcon(squad, "ally", At(kMidLeft, {75, 0}, {90, 90}));
@@ -98,7 +98,7 @@ UI::GoldUI& AddLevelCompleteScreen(Object& parent) {
     screen.show = kVerdictFade;
     screen.hide = {0.1f, 0.25f, Ease::Linear};  // stays until the next screen covers it
     screen.onShowSoundFX = "Win";
-    AddDimmer(screen.Owner(), 0.72f);
+    AddDimmer(screen.Owner(), 0.84f);
 
     UI::GoldUI& gold = AddRewardCard(screen.Owner());
     for (const float side : {-1.0f, 1.0f, 0.0f}) {

@@ -161,7 +161,7 @@ void AddStartScreen(Object& canvas) {
     auto& starter = canvas.Add<UI::LevelScreensUI>();
     starter.levelStart = screen;
     starter.Bind(AddTapArea(screen.Owner(), "Start").onClick, &UI::LevelScreensUI::OnStartButtonClicked);
-    AddMovingLabel(AddSafeArea(screen.Owner()), "TAP TO START", Across(kBottom, 770, 130, 120), 96, Effect::Wave);
+    AddMovingLabel(AddSafeArea(screen.Owner()), "TAP TO START", Across(kBottom, 820, 130, 120), 96, Effect::Wave);
     AddProgressBar(AddSafeArea(canvas));
 }
 

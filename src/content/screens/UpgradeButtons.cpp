@@ -25,7 +25,7 @@ struct UpgradeLook {
 
 void AddBoostOffer(Object& card, const Place& place, const UpgradeLook& look, WeaponButtonUpgradeUI& upgrade) {
     const ChunkyButton boost = AddAdButton(card, Format("Boost{0}", look.name), place, "Lvl");
-    boost.label.fontSize = 48;
+    boost.label.fontSize = 42;
     boost.object.SetActive(false);
     upgrade.boostLevelBtn = boost.button;
     upgrade.boostLevelText = boost.label;
@@ -57,9 +57,9 @@ WeaponButtonUpgradeUI& AddUpgradeButton(Object& box, const UpgradeLook& look) {
     upgrade.header = AddHeader(box, look.title, At(kBottom, {0, kCardHeight + 42}, {270, 72}), kNavy);
     upgrade.header->animate = false;
 
-    const Place above = At(kTop, {0, 46}, {320, 160});
-    upgrade.upgradeDetailText = AddLabel(box, "", above, 48, kGoodNews);
-    upgrade.notEnoughFundsText = AddLabel(box, "Not enough\ngold!", above, 48, kBadNews);
+    const Place above = At(kTop, {0, 46}, {340, 160});
+    upgrade.upgradeDetailText = AddLabel(box, "", above, 56, kGoodNews);
+    upgrade.notEnoughFundsText = AddLabel(box, "Not enough\ngold!", above, 56, kBadNews);
     return upgrade;
 }
 

@@ -192,6 +192,7 @@ UpgradeBoxes AddWeaponPanel(Object& parent) {
     shade.Owner().SetLocalEulerAngles({0, 0, 180});  // fades upwards
 
     Object& aids = AddBattlePhase(panel.Owner());
+    AddCrosshair(aids);  // here, or the end of a pause would show it on the start screen
     Object& safeAids = AddSafeArea(aids);
     AddZoomButtons(safeAids);
     AddZoomSlider(safeAids);

@@ -11,8 +11,8 @@ struct UpgradeBoxes {
     Engine::Object& troops;
 };
 
-// Adds all that the player fights with: the weapon slots and their fire buttons, the zoom controls, the enemy
-// indicators and the offer of special ammunition. Gives the empty boxes that take their place before the level starts.
+// Adds all that the player fights with: the crosshair, the weapon slots and their fire buttons, the zoom controls, the
+// enemy indicators and the offer of special ammunition. Gives the empty boxes that stand there before the level starts.
 UpgradeBoxes AddWeaponPanel(Engine::Object& parent);
 
 }  // namespace Content
