@@ -2,8 +2,8 @@
 
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/text/TextField.h"
 #include "engine/ui/ScreenReader.h"
-#include "engine/ui/TextField.h"
 #include "playtest/Driver.h"
 
 namespace Playtest {
