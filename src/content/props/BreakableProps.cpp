@@ -17,7 +17,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr int kBarricadeHP = 60;
+constexpr int kBarricadeHP = 120;
 
 // In missiles.
 constexpr float kBuildingStrength = 1;

@@ -33,13 +33,13 @@ struct Charge {
 };
 
 constexpr Charge kSmallTankCharge{
-    90, 6.5f, 420, Effect::Explosion, "ExplosionBig", VibrationType::SmallGasTankExplosion};
-constexpr Charge kBigTankCharge{220, 10, 560, Effect::BigExplosion, "ExplosionBig", VibrationType::BigGasTankExplosion};
+    160, 7, 420, Effect::Explosion, "ExplosionBig", VibrationType::SmallGasTankExplosion};
+constexpr Charge kBigTankCharge{400, 10, 560, Effect::BigExplosion, "ExplosionBig", VibrationType::BigGasTankExplosion};
 constexpr Charge kBarrelCharge{
-    70, 5.5f, 420, Effect::Explosion, "ExplosionSmall", VibrationType::SmallGasTankExplosion};
-constexpr Charge kCrateCharge{150, 8.5f, 520, Effect::BigExplosion, "ExplosionBig", VibrationType::BigGasTankExplosion};
+    120, 5.5f, 420, Effect::Explosion, "ExplosionSmall", VibrationType::SmallGasTankExplosion};
+constexpr Charge kCrateCharge{250, 8.5f, 520, Effect::BigExplosion, "ExplosionBig", VibrationType::BigGasTankExplosion};
 constexpr Charge kMineCharge{
-    70, 3.5f, 400, Effect::SmallExplosion, "ExplosionSmall", VibrationType::SmallGasTankExplosion};
+    120, 3.5f, 400, Effect::SmallExplosion, "ExplosionSmall", VibrationType::SmallGasTankExplosion};
 
 constexpr int kSmallTankHP = 20;
 constexpr int kBigTankHP = 40;

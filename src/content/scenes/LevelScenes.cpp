@@ -31,9 +31,9 @@ void BuildProps(Object& scene, const std::vector<PropPlan>& rows) {
     }
 }
 
-// Where the allies are first seen: the start of their march, or the front rank of their first group.
-Vec3 AlliesFront(const BattlePlan& battle) {
-    if (battle.AlliesMarch()) return OnGround(battle.lanes.front().path.front());
+// The front rank of the first group. A squad that marches is not there until the level starts.
+std::optional<Vec3> AlliesFront(const BattlePlan& battle) {
+    if (battle.AlliesMarch()) return {};
     return OnGround(battle.groups.empty() ? battle.squad : battle.groups.front().at);
 }
 

@@ -19,9 +19,9 @@ using namespace Engine;
 using namespace Widgets;
 
 // From back to front.
-void BuildLevelScreens(Object& sceneRoot, Vec3 squad) {
+void BuildLevelScreens(Object& sceneRoot, std::optional<Vec3> squad) {
     sceneRoot.AddChild("EventSystem").Add<EventSystem>();
-    AddCallForHelp(sceneRoot, squad);
+    if (squad) AddCallForHelp(sceneRoot, *squad);
 
     Object& canvas = AddCanvas(sceneRoot, "Canvas");
     canvas.Add<UI::UIManager>().troopLocator = AddTroopLocator(canvas);

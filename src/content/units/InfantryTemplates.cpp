@@ -46,9 +46,9 @@ constexpr InfantryKind kEnemies[] = {
     {.name = "RedPassenger", .stats = "Regular", .figure = EnemyRegular, .duty = Passenger},
     {.name = "RedTutorial", .stats = "Target", .figure = EnemyRegular, .duty = Target},
 
-    {"Zombie", "Zombie", ZombieWalker, Strike, Shamble, {.damage = 6, .period = 1.1f, .reach = 1.1f}},
-    {"ZombieRunner", "ZombieRunner", ZombieRunner, Strike, Shamble, {.damage = 3, .period = 0.7f, .reach = 1.1f}},
-    {"ZombieBrute", "ZombieBrute", ZombieBrute, Strike, Shamble, {.damage = 18, .period = 1.7f, .reach = 1.7f}},
+    {"Zombie", "Zombie", ZombieWalker, Strike, Shamble, {.damage = 10, .period = 1.1f, .reach = 1.1f}},
+    {"ZombieRunner", "ZombieRunner", ZombieRunner, Strike, Shamble, {.damage = 5, .period = 0.7f, .reach = 1.1f}},
+    {"ZombieBrute", "ZombieBrute", ZombieBrute, Strike, Shamble, {.damage = 45, .period = 1.7f, .reach = 1.7f}},
 };
 
 }  // namespace

@@ -1,0 +1,143 @@
+// The delivered levels and tuning. Any change to the rules deals the dice afresh, so these tests ask only for what
+// holds by a wide margin; tools/balance.sh shows the finer picture.
+#include "core/managers/PlayerWeaponsManager.h"
+#include "core/settings/TroopSettings.h"
+#include "engine/save/SaveStore.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+using namespace Managers::Data;
+using Playtest::Bot;
+using Playtest::BotKind;
+using Playtest::LevelResult;
+using Settings::LevelSettings;
+
+// A place in the campaign, with about what a player has bought by then.
+struct Stage {
+    int level;
+    const char* scene;
+    int gun;  // places in the store
+    int launcher;
+    int weaponLevel;
+    int troopLevel;
+};
+
+constexpr Stage kStages[]{
+    {2, "Farm1", 0, 0, 2, 1},        {3, "Farm2", 0, 0, 3, 1},        {4, "Farm3", 0, 0, 3, 1},
+    {5, "Farm4", 0, 0, 4, 2},        {6, "Farm5", 1, 0, 2, 2},        {7, "Attack1", 1, 0, 3, 2},
+    {8, "Farm6", 1, 0, 4, 2},        {9, "Desert1", 1, 0, 4, 2},      {10, "Desert2", 1, 0, 5, 3},
+    {11, "Desert3", 1, 0, 5, 3},     {12, "Desert4", 1, 0, 6, 3},     {13, "Desert5", 2, 0, 2, 3},
+    {14, "Escape1", 2, 0, 3, 4},     {15, "Desert6", 2, 1, 3, 4},     {16, "Snow1", 2, 1, 3, 4},
+    {17, "Snow2", 2, 1, 4, 4},       {18, "Snow3", 2, 1, 4, 5},       {19, "Snow4", 2, 1, 5, 5},
+    {20, "Snow5", 2, 1, 5, 5},       {21, "Night1", 2, 1, 6, 5},      {22, "Snow6", 2, 1, 6, 5},
+    {23, "Farm1", 2, 1, 6, 5},       {28, "Night2", 3, 2, 3, 6},      {35, "Attack2", 3, 2, 6, 8},
+    {42, "Escape2", 4, 2, 3, 9},     {100, "Farm1", 4, 4, 10, 12},    {1000, "Snow6", 4, 4, 15, 20},
+};
+
+class Campaign : public Testing::LevelTest, public testing::WithParamInterface<Stage> {
+protected:
+    static void SaveLoadout(const Stage& stage) {
+        using enum Enums::PlayerWeaponState;
+        const auto equip = [&](std::string_view list, int index) {
+            Engine::Saves().Save(Engine::Format("{0}_0", list), Types::WeaponsDataNew(1, Unequipped));
+            Engine::Saves().Save(Engine::Format("{0}_{1}", list, index),
+                                 Types::WeaponsDataNew(stage.weaponLevel, Equipped));
+        };
+        equip(DataKey::StoreMachineGun, stage.gun);
+        equip(DataKey::StoreMissiles, stage.launcher);
+        Engine::Saves().Save(DataKey::Soldier, Types::SoldierData(stage.troopLevel));
+
+        const auto troops = Engine::LoadAsset<Settings::TroopSettings>(Settings::TroopSettings::kPath);
+        const int unlocked =
+            std::min((stage.level - 1) / troops->unlockInterval, static_cast<int>(troops->unlockableSoldiers.size()));
+        Engine::Saves().Save(DataKey::Troop, Types::TroopData(unlocked - 1, unlocked - 1));
+        SaveGold(0);
+    }
+
+    static void SavePlace(const Stage& stage) {
+        const auto settings = Engine::LoadAsset<LevelSettings>(LevelSettings::kPath);
+        SaveLevel(stage.level);
+        for (int theme = 0; theme < std::ssize(settings->levelThemes); ++theme) {
+            const auto& scenes = settings->levelThemes[theme].levels;
+            const auto scene = std::ranges::find(scenes, stage.scene);
+            if (scene != scenes.end()) SaveLevel(stage.level, static_cast<int>(scene - scenes.begin()), theme);
+        }
+        // The mission in progress is the last of those that have been started.
+        for (int started = 1; const Settings::SpecialMission& mission : settings->specialMissions7) {
+            if (mission.mission == stage.scene) {
+                Engine::Saves().Save(DataKey::SpecialMission, Types::SpecialMissionData(started, 0, 0, true));
+            }
+            ++started;
+        }
+    }
+
+    void Open(const Stage& stage) {
+        SavePlace(stage);
+        SaveLoadout(stage);
+        game.Start();
+        ASSERT_PLAYS(game.WaitForControl("Start"));
+        ASSERT_EQ(Playtest::LevelScene(), stage.scene);
+    }
+
+    static int Losses(const Bot& bot) {
+        return static_cast<int>(std::ranges::count(bot.Results(), false, &LevelResult::won));
+    }
+};
+
+TEST_F(Campaign, EveryLevelFileHasAStage) {
+    for (const std::string& scene : Engine::ListAssets("levels")) {
+        EXPECT_TRUE(scene == "Tutorial" || std::ranges::count(kStages, scene, &Stage::scene) > 0) << scene;
+    }
+}
+
+TEST_F(Campaign, AGoodPlayerGoesThroughEveryThemeAndAlwaysHasSomethingToSaveFor) {
+    constexpr int kGoal = 26;
+    game.Start();
+    Bot bot(BotKind::Good, game);
+    bot.onResult = [this](const LevelResult&) { game.ForgetLog(); };
+    ASSERT_PLAYS(bot.PlayUntil([&] { return Playtest::SavedLevel() >= kGoal || Losses(bot) > 2; }));
+
+    EXPECT_LE(Losses(bot), 2);
+    EXPECT_THAT(bot.Results().back().scene, testing::StartsWith("Farm"));
+    for (const LevelResult& result : bot.Results()) {
+        if (result.won) {
+            EXPECT_THAT(result.seconds, testing::AllOf(testing::Gt(40), testing::Lt(180))) << result.Json();
+        }
+    }
+    auto& loadout = *Managers::PlayerWeaponsManager::Instance();
+    EXPECT_GE(loadout.Current(Enums::PlayerWeaponType::MachineGun)->ID(), 2);
+    EXPECT_EQ(loadout.MachineGunItems().back()->CurrentState(), Enums::PlayerWeaponState::CanBePurchased);
+    ExpectCleanLog();
+}
+
+TEST_F(Campaign, ACasualPlayerWinsTheFirstFourLevelsAtTheFirstTry) {
+    game.Start();
+    Bot bot(BotKind::Casual, game);
+    ASSERT_PLAYS(bot.PlayToLevel(5));
+    EXPECT_EQ(Losses(bot), 0);
+    ExpectCleanLog();
+}
+
+TEST_P(Campaign, AGoodPlayerWinsWithinTwoTries) {
+    ASSERT_NO_FATAL_FAILURE(Open(GetParam()));
+    Bot bot(BotKind::Good, game);
+    ASSERT_PLAYS(bot.FinishLevel());
+    if (Losses(bot) > 0) ASSERT_PLAYS(bot.FinishLevel());
+    EXPECT_TRUE(bot.Results().back().won) << bot.Results().back().Json();
+    ExpectCleanLog();
+}
+
+TEST_P(Campaign, AnIdlePlayerLoses) {
+    ASSERT_NO_FATAL_FAILURE(Open(GetParam()));
+    Bot bot(BotKind::Idle, game);
+    ASSERT_PLAYS(bot.FinishLevel());
+    EXPECT_FALSE(bot.Results().back().won) << bot.Results().back().Json();
+    ExpectCleanLog();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Campaign, testing::ValuesIn(kStages), [](const testing::TestParamInfo<Stage>& stage) {
+    return Engine::Format("Level{0}_{1}", stage.param.level, stage.param.scene);
+});
+
+}  // namespace
