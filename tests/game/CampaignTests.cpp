@@ -24,15 +24,15 @@ struct Stage {
 };
 
 constexpr Stage kStages[]{
-    {2, "Farm1", 0, 0, 2, 1},        {3, "Farm2", 0, 0, 3, 1},        {4, "Farm3", 0, 0, 3, 1},
-    {5, "Farm4", 0, 0, 4, 2},        {6, "Farm5", 1, 0, 2, 2},        {7, "Attack1", 1, 0, 3, 2},
-    {8, "Farm6", 1, 0, 4, 2},        {9, "Desert1", 1, 0, 4, 2},      {10, "Desert2", 1, 0, 5, 3},
-    {11, "Desert3", 1, 0, 5, 3},     {12, "Desert4", 1, 0, 6, 3},     {13, "Desert5", 2, 0, 2, 3},
-    {14, "Escape1", 2, 0, 3, 4},     {15, "Desert6", 2, 1, 3, 4},     {16, "Snow1", 2, 1, 3, 4},
-    {17, "Snow2", 2, 1, 4, 4},       {18, "Snow3", 2, 1, 4, 5},       {19, "Snow4", 2, 1, 5, 5},
-    {20, "Snow5", 2, 1, 5, 5},       {21, "Night1", 2, 1, 6, 5},      {22, "Snow6", 2, 1, 6, 5},
-    {23, "Farm1", 2, 1, 6, 5},       {28, "Night2", 3, 2, 3, 6},      {35, "Attack2", 3, 2, 6, 8},
-    {42, "Escape2", 4, 2, 3, 9},     {100, "Farm1", 4, 4, 10, 12},    {1000, "Snow6", 4, 4, 15, 20},
+    {2, "Farm1", 0, 0, 2, 1},    {3, "Farm2", 0, 0, 3, 1},     {4, "Farm3", 0, 0, 3, 1},
+    {5, "Farm4", 0, 0, 4, 2},    {6, "Farm5", 1, 0, 2, 2},     {7, "Attack1", 1, 0, 3, 2},
+    {8, "Farm6", 1, 0, 4, 2},    {9, "Desert1", 1, 0, 4, 2},   {10, "Desert2", 1, 0, 5, 3},
+    {11, "Desert3", 1, 0, 5, 3}, {12, "Desert4", 1, 0, 6, 3},  {13, "Desert5", 2, 0, 2, 3},
+    {14, "Escape1", 2, 0, 3, 4}, {15, "Desert6", 2, 1, 3, 4},  {16, "Snow1", 2, 1, 3, 4},
+    {17, "Snow2", 2, 1, 4, 4},   {18, "Snow3", 2, 1, 4, 5},    {19, "Snow4", 2, 1, 5, 5},
+    {20, "Snow5", 2, 1, 5, 5},   {21, "Night1", 2, 1, 6, 5},   {22, "Snow6", 2, 1, 6, 5},
+    {23, "Farm1", 2, 1, 6, 5},   {28, "Night2", 3, 2, 3, 6},   {35, "Attack2", 3, 2, 6, 8},
+    {42, "Escape2", 4, 2, 3, 9}, {100, "Farm1", 4, 4, 10, 12}, {1000, "Snow6", 4, 4, 15, 20},
 };
 
 class Campaign : public Testing::LevelTest, public testing::WithParamInterface<Stage> {
@@ -76,7 +76,7 @@ protected:
         SavePlace(stage);
         SaveLoadout(stage);
         game.Start();
-        ASSERT_PLAYS(game.WaitForControl("Start"));
+        ASSERT_PLAYS(game.WaitUntil([] { return !Playtest::LevelScene().empty(); }));
         ASSERT_EQ(Playtest::LevelScene(), stage.scene);
     }
 
@@ -122,8 +122,9 @@ TEST_F(Campaign, ACasualPlayerWinsTheFirstFourLevelsAtTheFirstTry) {
 TEST_P(Campaign, AGoodPlayerWinsWithinTwoTries) {
     ASSERT_NO_FATAL_FAILURE(Open(GetParam()));
     Bot bot(BotKind::Good, game);
-    ASSERT_PLAYS(bot.FinishLevel());
-    if (Losses(bot) > 0) ASSERT_PLAYS(bot.FinishLevel());
+    do {
+        ASSERT_PLAYS(bot.FinishLevel());
+    } while (!bot.Results().back().won && Losses(bot) < 2);
     EXPECT_TRUE(bot.Results().back().won) << bot.Results().back().Json();
     ExpectCleanLog();
 }

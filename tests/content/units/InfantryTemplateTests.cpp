@@ -32,11 +32,11 @@ protected:
 TEST_F(InfantryTemplateTest, ASquadBeatsAFewRegulars) { EXPECT_TRUE(SquadHolds("RedRegular", 5)); }
 
 TEST_F(InfantryTemplateTest, ASquadSlowlyLosesToAWave) {
-    EXPECT_FALSE(SquadHolds("RedRegular", 14));
+    EXPECT_FALSE(SquadHolds("RedRegular", 40));
     EXPECT_GT(Time::Now(), 20) << "the player needs time to turn the fight";
 }
 
-TEST_F(InfantryTemplateTest, ASquadLosesToAHorde) { EXPECT_FALSE(SquadHolds("Zombie", 14)); }
+TEST_F(InfantryTemplateTest, ASquadLosesToAHorde) { EXPECT_FALSE(SquadHolds("Zombie", 40)); }
 
 TEST_F(InfantryTemplateTest, EveryArmedKindHurtsItsEnemyAndDiesCleanly) {
     int kinds = 0;

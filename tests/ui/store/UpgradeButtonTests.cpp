@@ -72,7 +72,7 @@ TEST_F(UpgradeButtonTest, WithNoVideoToShowThePriceStays) {
 }
 
 TEST_F(UpgradeButtonTest, ABoostStopsAtTheLastLevelAndANewWeaponBringsTheButtonBack) {
-    SaveGunAt(13);
+    SaveGunAt(LoadAsset<Settings::WeaponStats>("weapons/MachineGun1")->maxLevel - 2);
     Arrive(0);
     const int damage = Gun().GetDamage();
     Press("BoostMachineGun");
