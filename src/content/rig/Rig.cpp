@@ -33,6 +33,7 @@ namespace {
 constexpr int kPlayerPriority = 7;  // between an enemy camera's two
 constexpr float kBlendSeconds = 0.9f;
 constexpr float kColumnFollowSpeed = 4.5f;  // metres a second: a little faster than the allies march
+constexpr float kColumnLookAhead = 5.5f;    // degrees: the crosshair rests about 13 m before the column's head
 constexpr float kAimRange = 400;            // metres
 constexpr float kTapTolerance = 55;         // reference pixels
 constexpr LayerMask kAimLayers = ~LayerMask{Layers::kWater, Layers::kMarker};
@@ -99,6 +100,13 @@ Object& AddGun(Object& rig, std::string name) {
     return gun;
 }
 
+// A view that is held on a spot of ground would be left behind. Without the hold it rides along with the rig, which
+// follows the column; a lock on an enemy cuts to that group's camera.
+void RideWithColumn(PlayerCameraController& controller) {
+    controller.isLockOnTutorial = true;
+    controller.virtualCamera->Owner().SetLocalEulerAngles({-kColumnLookAhead, 0, 0});
+}
+
 void BuildEnemyCamera(Object& rig) {
     const auto* battle = RedTroopSpawnHandler::Instance();
     const bool night = battle && battle->missionType == Enums::MissionType::Night;
@@ -126,6 +134,7 @@ void BuildPlayerRig(Object& scene, const Viewpoint& viewpoint) {
     rig.SetLocalEulerAngles({0, viewpoint.yaw, 0});
     auto& main = AddRig(rig, kPlayerPriority, battle.missionType == Enums::MissionType::Night);
     AddPinchZoom(rig, main.settings);
+    if (battle.AlliesMarch()) RideWithColumn(*rig.Get<PlayerCameraController>());
 
     auto& guns = *rig.Get<PlayerBulletSpawnerPositioner>();
     guns.bulletSpawner = AddGun(rig, "BulletSpawner");
