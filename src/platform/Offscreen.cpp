@@ -19,15 +19,11 @@ namespace {
 bool SaveFramebuffer(const std::string& path, int width, int height) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
-    if (!picture) {
-        return false;
-    }
+    if (!picture) return false;
     auto* row = static_cast<std::uint8_t*>(picture->pixels);
     for (int y = height - 1; y >= 0; --y, row += picture->pitch) {
         glReadPixels(0, y, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, row);
-        for (int x = 0; x < width; ++x) {
-            row[x * 4 + 3] = SDL_ALPHA_OPAQUE;
-        }
+        for (int x = 0; x < width; ++x) row[x * 4 + 3] = SDL_ALPHA_OPAQUE;
     }
     return IMG_SavePNG(picture.get(), path.c_str()) == 0;
 }
@@ -57,9 +53,7 @@ Offscreen::Offscreen(Quality quality) : _context(std::make_unique<Context>()) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         _context->window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     }
-    if (_context->window) {
-        _context->gl = SDL_GL_CreateContext(_context->window);
-    }
+    if (_context->window) _context->gl = SDL_GL_CreateContext(_context->window);
     if (_context->gl) {
         _context->renderer.emplace(quality);
     } else {
@@ -70,9 +64,7 @@ Offscreen::Offscreen(Quality quality) : _context(std::make_unique<Context>()) {
 Offscreen::~Offscreen() = default;
 
 std::optional<Engine::DrawStats> Offscreen::Shoot(const std::string& path, int width, int height) {
-    if (!_context->renderer) {
-        return std::nullopt;
-    }
+    if (!_context->renderer) return std::nullopt;
     const GlFramebuffer target;
     const GlRenderbuffer pixels;
     glBindFramebuffer(GL_FRAMEBUFFER, target);

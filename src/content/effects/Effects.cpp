@@ -94,6 +94,24 @@ List SplashEmitters() {
     return {ripple, spray, drops};
 }
 
+List WakeEmitters() {
+    const Emitter foam{.rate = 14,
+                       .offset = {0, 0.08f, 0},
+                       .box = {1.8f, 0, 0.6f},
+                       .life = {0.8f, 1.4f},
+                       .facing = Facing::Up,
+                       .size = {0.7f, 1.1f},
+                       .endSize = 2,
+                       .colors = {kFoam.WithAlpha(0.7f)},
+                       .fadeOut = 0.8f};
+    Emitter ripple = GroundRing(7, kFoam.WithAlpha(0.45f));
+    ripple.burst = 0;
+    ripple.rate = 2;
+    ripple.life = {1.6f};
+    ripple.glows = false;
+    return {ripple, foam};
+}
+
 List SupplyBurstEmitters() {
     Emitter stars = Sparks(14, 3, kLemon);
     stars.stamp = Stamp::Flash;
@@ -134,6 +152,7 @@ List EmittersOf(Effect effect) {
         case Effect::Splinters: return {Dust(12, 1.6f), Chunks(12, 0.45f, 4, {Palette::kWood, Palette::kCanvas})};
         case Effect::Collapse: return CollapseEmitters();
         case Effect::Splash: return SplashEmitters();
+        case Effect::Wake: return WakeEmitters();
         case Effect::SupplyBurst: return SupplyBurstEmitters();
         case Effect::SignalSmoke: return {SignalSmokeEmitter()};
     }
@@ -154,7 +173,7 @@ void RegisterOneShot(const std::string& name, Effect effect) {
 ParticleSystem& AddEffect(Object& parent, Effect effect, Vec3 localPosition) {
     ParticleSystem& particles = AddParticles(parent, "Effect", EmittersOf(effect), localPosition);
     if (effect == Effect::WreckFire || effect == Effect::BigExplosion) particles.duration = kBurnSeconds;
-    particles.loop = effect == Effect::SignalSmoke;
+    particles.loop = effect == Effect::SignalSmoke || effect == Effect::Wake;
     return particles;
 }
 

@@ -20,6 +20,7 @@ enum class Effect {
     Splinters,
     Collapse,
     Splash,
+    Wake,  // loops, behind a boat
 
     SupplyBurst,
     SignalSmoke,  // loops

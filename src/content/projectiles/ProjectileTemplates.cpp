@@ -79,7 +79,7 @@ constexpr std::array<TracerLook, 5> kMachineGuns{{
 constexpr std::array<MissileLook, 5> kLaunchers{{
     {kFlame, Palette::kOlive, Palette::kHazard, 1.7f, 0.22f, 4},
     {kLemon, Palette::kSilver, Palette::kAlly, 1.5f, 0.16f, 3.3f, Color::Hex(0xFFF0A0, 0.5f), Flourish::Sparks},
-    {kEmber, Palette::kGunmetal, Palette::kFlame, 2, 0.38f, 6.5f, Color::Hex(0x4A4248, 0.6f)},
+    {kEmber, Palette::kGunmetal, Palette::kFlame, 2, 0.38f, 6.5f, Color::Hex(0x4A4248, 0.35f)},
     {kVenom, Palette::kInk, Palette::kSupply, 2.6f, 0.13f, 3, Color::Hex(0xD0FFB0, 0.35f), Flourish::Trident},
     {kIon, Palette::kPlaster, Palette::kEnergy, 2.1f, 0.28f, 5.8f, Color::Hex(0xA8F0FF, 0.3f), Flourish::Rings},
 }};
@@ -122,7 +122,7 @@ void AddFlourish(Projectiles& projectile, Flourish flourish, const Fire& fire, f
     switch (flourish) {
         case Flourish::None: return;
         case Flourish::Trident:
-            for (const float side : {-1.3f, 1.3f}) {
+            for (const float side : {-0.9f, 0.9f}) {
                 AddStreak(projectile.Owner().AddChild("Prong", kRight * (side * size)), fire.core, fire.cool,
                           size * 0.6f, 0.12f);
             }

@@ -314,6 +314,13 @@ void Abandon(Object& carrier) {
     Tweens::Scale(carrier, kOne * 0.01f, kCarrierVanishing).OnComplete([&carrier] { carrier.SetActive(false); });
 }
 
+void AddWake(Object& boat, const Models::Vehicle& model) {
+    ParticleSystem& wake = AddEffect(boat, Effect::Wake, -kForward * (model.size.z / 2));
+    wake.playOnEnable = true;
+    wake.Bind(boat.Get<SoldierEvents>()->onDie, &ParticleSystem::Stop);
+    wake.Bind(boat.Get<SoldierEvents>()->onVehicleUnloadPointReach, &ParticleSystem::Stop);
+}
+
 void BuildVehicle(Object& root, const VehicleRecipe& recipe) {
     const Models::Vehicle& model = Models::GetVehicle(recipe.model);
     root.tag = Tags::kRedSoldier;
@@ -328,6 +335,7 @@ void BuildVehicle(Object& root, const VehicleRecipe& recipe) {
     unit.hitCollision = AddHitBox(root, model);
     AddHealthBar(root, {.height = model.center.y + model.size.y / 2 + 1.6f, .width = 2.6f, .showsLevel = true});
     AddBlast(root, recipe);
+    if (recipe.medium == Water) AddWake(root, model);
     // Last, so that a search for the vehicle's own parts does not find a passenger's first.
     if (!model.seats.empty()) AddPassengers(root, recipe);
     if (recipe.role == VehicleRole::Carrier || recipe.role == VehicleRole::Truck) {

@@ -75,9 +75,7 @@ void ParticleSystem::Restart() {
 
 void ParticleSystem::OnEnable() {
     Drawable::OnEnable();
-    if (playOnEnable) {
-        Restart();
-    }
+    if (playOnEnable) Restart();
 }
 
 void ParticleSystem::OnDisable() {
@@ -87,14 +85,10 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::OnLateUpdate() {
-    if (!IsPlaying()) {
-        return;
-    }
+    if (!IsPlaying()) return;
     const float step = realTime ? Time::RealDelta() : Time::Delta();
     Move(step);
-    if (_emitting) {
-        Emit(step);
-    }
+    if (_emitting) Emit(step);
 }
 
 void ParticleSystem::Emit(float step) {
@@ -118,9 +112,7 @@ void ParticleSystem::Emit(float step) {
 }
 
 void ParticleSystem::Release(std::size_t emitterIndex, int count) {
-    if (count <= 0) {
-        return;
-    }
+    if (count <= 0) return;
     const Emitter& emitter = emitters[emitterIndex];
     ParticleDice& dice = Facility<ParticleDice>();
     const Mat4 toWorld = Owner().LocalToWorld();
@@ -165,9 +157,7 @@ void ParticleSystem::Move(float step) {
 }
 
 void ParticleSystem::Draw(DrawListBuilder& builder) const {
-    for (const Particle& particle : _particles) {
-        DrawParticle(builder, particle);
-    }
+    for (const Particle& particle : _particles) DrawParticle(builder, particle);
 }
 
 void ParticleSystem::DrawParticle(DrawListBuilder& builder, const Particle& particle) const {

@@ -27,18 +27,12 @@ void Trail::OnEnable() {
 void Trail::OnUpdate() {
     const double now = Time::Now();
     // One point beyond the end is kept, for the tail to slide toward the next.
-    while (_points.size() > 1 && now - _points[1].time >= time) {
-        _points.erase(_points.begin());
-    }
-    if (_points.empty() || now > _points.back().time) {
-        _points.push_back({Owner().Position(), now});
-    }
+    while (_points.size() > 1 && now - _points[1].time >= time) _points.erase(_points.begin());
+    if (_points.empty() || now > _points.back().time) _points.push_back({Owner().Position(), now});
 }
 
 void Trail::Draw(DrawListBuilder& builder) const {
-    if (time <= 0) {
-        return;
-    }
+    if (time <= 0) return;
     const double now = Time::Now();
     const auto endAt = [&](const Point& point, Vec3 across) {
         const float age = static_cast<float>(now - point.time) / time;

@@ -7,9 +7,7 @@
 namespace Engine {
 
 void Decal::Draw(DrawListBuilder& builder) const {
-    if (material.color.a <= 0) {
-        return;
-    }
+    if (material.color.a <= 0) return;
     const Vec3 center = Owner().Position();
     const float radius = size * 0.5f * glm::length(Vec3(Owner().LocalToWorld()[0]));
     // Turning each blot by where it lies keeps a field of them from looking stamped out.

@@ -34,9 +34,7 @@ bool MeshBatch::IsMerged() const { return Triangles() < kTrianglesWorthACall; }
 DrawStats DrawList::Stats() const {
     DrawStats stats = kPresenting;
     if (showsSky) stats += {1, 1};
-    for (const std::vector<MeshBatch>& batches : passes) {
-        stats += PassStats(batches);
-    }
+    for (const std::vector<MeshBatch>& batches : passes) stats += PassStats(batches);
     stats += StampStats(stamps);
     stats += StampStats(screenStamps);
     return stats;

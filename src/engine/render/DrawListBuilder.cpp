@@ -72,9 +72,7 @@ const DrawList& DrawListBuilder::Build() {
     } else {
         _list.lighting.sky.horizon = kNothingToSee;
     }
-    for (const Drawable* drawable : Drawable::All()) {
-        drawable->Draw(*this);
-    }
+    for (const Drawable* drawable : Drawable::All()) drawable->Draw(*this);
     Gizmos::DrawAll(*this);
     DropEmptyBatches();
     ChooseLamps();
@@ -84,13 +82,9 @@ const DrawList& DrawListBuilder::Build() {
 
 void DrawListBuilder::Reset() {
     for (std::vector<MeshBatch>& batches : _list.passes) {
-        for (MeshBatch& batch : batches) {
-            batch.instances.clear();
-        }
+        for (MeshBatch& batch : batches) batch.instances.clear();
     }
-    for (std::vector<Quad>& quads : _quads) {
-        quads.clear();
-    }
+    for (std::vector<Quad>& quads : _quads) quads.clear();
     _list.lamps.clear();
     _list.showsSky = false;
     _list.time = static_cast<float>(Time::Now());
@@ -162,9 +156,7 @@ bool DrawListBuilder::MayShow(Vec3 center, float radius) const {
 
 void DrawListBuilder::AddMesh(const SharedMesh& mesh, const Mat4& localToWorld, const Material& material,
                               bool castShadows) {
-    if (!_hasView || !mesh || mesh->indices.empty() || material.color.a <= 0) {
-        return;
-    }
+    if (!_hasView || !mesh || mesh->indices.empty() || material.color.a <= 0) return;
     const Vec3 center = localToWorld * Vec4(mesh->bounds.Center(), 1);
     const Vec3 extent = mesh->bounds.Size() * 0.5f;
     const Vec3 halfSize = glm::abs(Vec3(localToWorld[0])) * extent.x + glm::abs(Vec3(localToWorld[1])) * extent.y +
@@ -209,9 +201,7 @@ MeshInstance& DrawListBuilder::AddInstance(Pass pass, const SharedMesh& mesh, co
     const auto passIndex = static_cast<std::size_t>(pass);
     std::vector<MeshBatch>& batches = _list.passes[passIndex];
     const auto [entry, isNew] = _batchIndices[passIndex].try_emplace(mesh.get(), batches.size());
-    if (isNew) {
-        batches.push_back({mesh, {}});
-    }
+    if (isNew) batches.push_back({mesh, {}});
     MeshInstance& instance = batches[entry->second].instances.emplace_back();
     const Mat4 rows = glm::transpose(localToWorld);
     instance.rows = {rows[0], rows[1], rows[2]};
@@ -234,15 +224,11 @@ void DrawListBuilder::DropEmptyBatches() {
 }
 
 void DrawListBuilder::AddLamp(const Lamp& lamp) {
-    if (_hasView && _frustum.SeesSphere(lamp.position, lamp.range)) {
-        _list.lamps.push_back(lamp);
-    }
+    if (_hasView && _frustum.SeesSphere(lamp.position, lamp.range)) _list.lamps.push_back(lamp);
 }
 
 void DrawListBuilder::ChooseLamps() {
-    if (_list.lamps.size() <= DrawList::kMaxLamps) {
-        return;
-    }
+    if (_list.lamps.size() <= DrawList::kMaxLamps) return;
     // Big, bright and near the middle of the view comes first.
     std::ranges::stable_sort(_list.lamps, std::greater{}, [&](const Lamp& lamp) {
         const float offAxis = glm::length(glm::cross(lamp.position - _list.eye, _viewForward));
@@ -288,9 +274,7 @@ bool DrawListBuilder::Shows(StampLayer layer, Vec3 center, float radius) const {
 void DrawListBuilder::OrderStamps() {
     const auto& [decals, effects, gizmos, screen] = _quads;
     const auto append = [](std::vector<StampVertex>& corners, std::span<const Quad> quads) {
-        for (const Quad& quad : quads) {
-            corners.insert(corners.end(), quad.begin(), quad.end());
-        }
+        for (const Quad& quad : quads) corners.insert(corners.end(), quad.begin(), quad.end());
     };
     _effectOrder.clear();
     for (std::size_t i = 0; i < effects.size(); ++i) {
@@ -300,9 +284,7 @@ void DrawListBuilder::OrderStamps() {
 
     _list.stamps.clear();
     append(_list.stamps, decals);
-    for (const auto& [nearness, index] : _effectOrder) {
-        append(_list.stamps, {&effects[index], 1});
-    }
+    for (const auto& [nearness, index] : _effectOrder) append(_list.stamps, {&effects[index], 1});
     append(_list.stamps, gizmos);
     _list.screenStamps.clear();
     append(_list.screenStamps, screen);

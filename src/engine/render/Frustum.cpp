@@ -14,9 +14,7 @@ Frustum::Frustum(const Mat4& viewProjection, Vec3 eye, Vec3 forward, float reach
     const Mat4 rows = glm::transpose(viewProjection);
     _planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1],
                Vec4(-forward, glm::dot(forward, eye) + reach)};
-    for (Vec4& plane : _planes) {
-        plane /= glm::length(Vec3(plane));
-    }
+    for (Vec4& plane : _planes) plane /= glm::length(Vec3(plane));
     for (std::size_t corner = 0; corner < _cornerRays.size(); ++corner) {
         const Vec3 edge = glm::normalize(glm::cross(Vec3(_planes[corner % 2]), Vec3(_planes[2 + corner / 2])));
         _cornerRays[corner] = glm::dot(edge, forward) > 0 ? edge : -edge;

@@ -28,9 +28,7 @@ struct Pen {
 template <class Visit>
 void ForEachAxis(Vec3 halfSize, Visit visit) {
     const glm::mat3 edges(halfSize.x, 0, 0, 0, halfSize.y, 0, 0, 0, halfSize.z);
-    for (int axis = 0; axis < 3; ++axis) {
-        visit(edges[axis], edges[(axis + 1) % 3], edges[(axis + 2) % 3]);
-    }
+    for (int axis = 0; axis < 3; ++axis) visit(edges[axis], edges[(axis + 1) % 3], edges[(axis + 2) % 3]);
 }
 
 }  // namespace
@@ -41,9 +39,7 @@ void Select(Object* object) { Facility<Pen>().selected = object; }
 
 void DrawAll(DrawListBuilder& builder) {
     Pen& pen = Facility<Pen>();
-    if (!pen.shown) {
-        return;
-    }
+    if (!pen.shown) return;
     pen.builder = &builder;
     World::DrawGizmos(pen.selected.Get());
     pen.builder = nullptr;
@@ -57,9 +53,7 @@ void SetColor(Color color, const Mat4& localToWorld) {
 
 void DrawLine(Vec3 from, Vec3 to) {
     const Pen& pen = Facility<Pen>();
-    if (!pen.builder) {
-        return;
-    }
+    if (!pen.builder) return;
     from = pen.Point(from);
     to = pen.Point(to);
     const Vec3 sight = from - pen.builder->Eye();
@@ -72,9 +66,7 @@ void DrawLine(Vec3 from, Vec3 to) {
 
 void DrawCube(Vec3 center, Vec3 size) {
     const Pen& pen = Facility<Pen>();
-    if (!pen.builder) {
-        return;
-    }
+    if (!pen.builder) return;
     ForEachAxis(size * 0.5f, [&](Vec3 out, Vec3 right, Vec3 up) {
         for (const Vec3 face : {center - out, center + out}) {
             pen.builder->AddStamp(StampLayer::Gizmos, Stamp::Square, pen.Point(face), pen.Vector(right), pen.Vector(up),
@@ -106,9 +98,7 @@ void DrawWireSphere(Vec3 center, float radius) {
             const float angle = 2 * kPi * static_cast<float>(segment) / kCircleSegments;
             return center + right * std::cos(angle) + up * std::sin(angle);
         };
-        for (int segment = 0; segment < kCircleSegments; ++segment) {
-            DrawLine(rim(segment), rim(segment + 1));
-        }
+        for (int segment = 0; segment < kCircleSegments; ++segment) DrawLine(rim(segment), rim(segment + 1));
     });
 }
 

@@ -24,15 +24,11 @@ const Light* Light::Sun() {
 
 void Light::OnEnable() {
     Drawable::OnEnable();
-    if (type == LightType::Directional) {
-        Facility<SunSlot>().light = this;
-    }
+    if (type == LightType::Directional) Facility<SunSlot>().light = this;
 }
 
 void Light::Draw(DrawListBuilder& builder) const {
-    if (type == LightType::Directional || intensity <= 0 || range <= 0) {
-        return;
-    }
+    if (type == LightType::Directional || intensity <= 0 || range <= 0) return;
     Lamp lamp{.position = Owner().Position(), .range = range, .color = Rgb(color) * intensity};
     if (type == LightType::Spot) {
         const float halfAngle = Radians(spotAngle) * 0.5f;

@@ -27,9 +27,7 @@ Ink PuffInk(Vec2 point) {
                                           {0.22f, -0.44f, 0.4f},
                                           {-0.34f, -0.36f, 0.38f}}};
     float distance = 1;
-    for (const Vec3& ball : kBalls) {
-        distance = std::min(distance, glm::distance(point, Vec2(ball)) - ball.z);
-    }
+    for (const Vec3& ball : kBalls) distance = std::min(distance, glm::distance(point, Vec2(ball)) - ball.z);
     const float shade = glm::smoothstep(0.35f, 1.25f, glm::distance(point, Vec2(-0.2f, 0.3f)));
     return {Inside(distance + 0.02f, 0.07f), 1 - 0.24f * shade};
 }

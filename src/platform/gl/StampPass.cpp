@@ -24,16 +24,12 @@ StampPass::StampPass() : _program("", Shaders::kStampVertex, Shaders::kStampFrag
 
 DrawStats StampPass::Draw(const std::vector<StampVertex>& corners, const Mat4& projection) {
     const std::size_t quads = corners.size() / 4;
-    if (quads == 0) {
-        return {};
-    }
+    if (quads == 0) return {};
     _program.Use();
     _program.Set("projection", projection);
     glBindTexture(GL_TEXTURE_2D, _sheet);
     glBindVertexArray(_layout);
-    if (quads > _indexedQuads) {
-        IndexQuads(quads * 2);
-    }
+    if (quads > _indexedQuads) IndexQuads(quads * 2);
     Upload(GL_ARRAY_BUFFER, _vertices, corners, GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
     return {1, static_cast<int>(quads * 2)};
