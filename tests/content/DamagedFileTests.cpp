@@ -3,6 +3,7 @@
 
 #include "core/data/Records.h"
 #include "core/settings/LevelSettings.h"
+#include "core/settings/TroopStoreSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Application.h"
 #include "engine/base/Random.h"

@@ -14,7 +14,8 @@ void AddSampleList(Object& screen) {
     constexpr float kRowPitch = 150;
     constexpr const char* kRows[] = {"regular", "sniper", "shotgun", "grenade", "mg", "rpg", "jetpack", "dragon"};
     Object& panel = AddPanel(screen, "Panel", Across(kBottom, kBannerHeight + 220, 420, 40)).Owner();
-    Object& list = AddScrollView(panel, "List", Fill(20), kRowPitch * std::size(kRows)).content->Owner();
+    Object& list = AddScrollView(panel, "List", Fill(20)).content->Owner();
+    Put(list, {kTopLeft, kTopRight, {0, -kRowPitch * std::size(kRows)}, {}, kTop});
     float y = -kRowPitch / 2;
     for (const std::string troop : kRows) {
         AddButton(list, troop, Across(kTop, y, kTouchSize, 20), kBlue, troop, "troop-" + troop);
