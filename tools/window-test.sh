@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real executable on a virtual display and plays the tutorial in a wide window, with the mouse and the
-# keyboard. Also checks how it fails with no display and with no OpenGL ES 3.
+# keyboard, through a resize and a minimising. Also checks how it fails with no display and with no OpenGL ES 3.
 #
 # Every step waits for a line of the log, and the aim follows the picture, so a busy machine only makes it slower.
 set -euo pipefail
@@ -35,6 +35,7 @@ fi
 log=$RIDGEWATCH_TEST_FOLDER/log
 logged() { grep -qs "$1" "$log" "$XDG_DATA_HOME/Ridgewatch/events.jsonl"; }
 find_window() { window=$(xdotool search --onlyvisible --name '^Ridgewatch$'); }
+fill_display() { xdotool windowsize "$window" $width $height windowmove "$window" 0 0 windowfocus "$window"; }
 click() { xdotool mousemove "$1" "$2" click 1; }
 
 # retry WHAT COMMAND...: runs the command until it succeeds, for up to ten minutes.
@@ -56,7 +57,7 @@ open_game() {
     pid=$!
     trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
     retry "no window opened" find_window
-    xdotool windowsize "$window" $width $height windowmove "$window" 0 0 windowfocus "$window"
+    fill_display
     retry "the tutorial did not load" logged SceneLoaded
 }
 
@@ -95,6 +96,18 @@ fight() {
     logged "$2"
 }
 
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+stands_still() { local before && before=$(ticks) && sleep 2 && (($(ticks) - before < 5)); }
+
+# With the gun firing, reshapes the window and then hides it.
+upset_window() {
+    xdotool keydown space windowsize "$window" 200 380 sleep 1 windowsize "$window" 600 330 sleep 1
+    xdotool windowunmap "$window"
+    retry "it ran on while out of sight" stands_still
+    xdotool keyup space windowmap --sync "$window"
+    fill_display
+}
+
 refuses "needs OpenGL ES 3.0" MESA_GLES_VERSION_OVERRIDE=2.0
 
 # The first wave's sentries stand out of the squad's reach, so it ends only if the player's own fire gets through.
@@ -105,6 +118,7 @@ for _ in 1 2 3 4 5 6; do
 done
 ! logged '>Started<' || fail "a click on the black bar started the level"
 retry "a click on the picture did not start the level" start_level
+upset_window
 retry "the mouse and Space did not win the level" fight burst levelCompleted
 close_game
 

@@ -1,5 +1,7 @@
+#include "battle/units/RedSoldier.h"
 #include "core/events/DebugEvents.h"
 #include "core/events/LevelEvents.h"
+#include "engine/scene/World.h"
 #include "soak/Watchdog.h"
 #include "support/LevelTest.h"
 
@@ -59,6 +61,19 @@ TEST_F(RaceTest, ALevelThatIsLeftWhilePausedDoesNotFreezeTheNext) {
     Events::DebugEvents::OnDebugSkiplevel(3);
     ASSERT_PLAYS(game.WaitForLog("SceneLoaded", 5));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RaceTest, AnEnemyThatFallsBeforeTheAlliesHaveRegisteredDoesNotLoseTheLevel) {
+    ProvideCampaign();
+    ProvideLevel(kLevelScene, Format(R"("lanes": [{0}], "groups": [{1}, {{"unit": "RedRegular", "at": [0, 20]}}])",
+                                     kEndlessLane, kReserves));
+    SaveLevel(2);
+    game.Start();
+    ASSERT_PLAYS(game.WaitForLog("SceneLoaded", 5));
+    game.Wait(0.3f);
+    ASSERT_THAT(Allies(), testing::IsEmpty());
+    Kill(*World::Find<Soldiers::RedSoldier>());
+    Begin();
 }
 
 // The allies fall that many seconds after the wave's last enemy: before the wave's end is announced, or after it.

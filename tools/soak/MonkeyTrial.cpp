@@ -138,8 +138,11 @@ private:
             Bot(BotKind::Idle, _driver).PlayUntil([&] { return Playtest::Allies().size() == 1 || end.HasPassed(); });
             return;
         }
+        bool anyFell = false;
+        const Connection deaths = Events::BattleEvents::onSoldierDieEvent.Connect([&] { anyFell = true; });
         _moments.AwaitAny(_random);
         Bot(BotKind::Good, _driver).PlayUntil([&] { return _moments.HasCome() || end.HasPassed(); });
+        if (!_moments.HasCome() && !anyFell) _watchdog.Note("the good bot makes no headway");
 
         // Left to itself, the monkey starts a level long before it finds the store.
         const bool atStart = Events::ProgressionEvents::GetProgress() == Enums::Progress::SceneLoaded;

@@ -83,7 +83,7 @@ std::string Mutate(const std::string& text, RandomStream& random) {
 
 std::string PlayABattle(Playtest::Driver& driver) {
     Playtest::Bot good(Playtest::BotKind::Good, driver);
-    if (!driver.WaitForControl("Start")) return driver.Failure();
+    if (!driver.WaitForControl("Start")) return driver.Failure() + "\n    " + Playtest::StateJson();
     if (!good.PlayUntil([] { return Events::ProgressionEvents::GetProgress() != Enums::Progress::SceneLoaded; })) {
         return driver.Failure();
     }

@@ -136,7 +136,8 @@ void RedTroopSpawnHandler::MonitorRedCount() {
 }
 
 void RedTroopSpawnHandler::MonitorBlueCount() {
-    if (_levelFinished || _awaitingColumn) return;
+    // Before the start, a squad can shoot a target within its reach sooner than any of it has registered.
+    if (_levelFinished || _awaitingColumn || _wavesStarted == 0) return;
     if (_blueSoldiers.empty()) {
         LevelFinished(false);
     } else if (missionType == Enums::MissionType::Escape && _blueSoldiers.size() == _escapedSoldiers.size()) {
