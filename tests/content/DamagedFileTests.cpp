@@ -3,7 +3,6 @@
 
 #include "core/data/Records.h"
 #include "core/settings/LevelSettings.h"
-#include "core/settings/TroopStoreSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Application.h"
 #include "engine/base/Random.h"
@@ -96,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, UnreadableAssetTest,
                          testing::Values("DevSettings/AdsSettings", "DevSettings/DevSettings",
                                          "DevSettings/LevelSettings", "DevSettings/PlayerController",
                                          "DevSettings/PowerupSettings", "DevSettings/RedTroopLevelSettings",
-                                         "DevSettings/TroopSettings", Settings::TroopStoreSettings::kPath,
+                                         "DevSettings/TroopSettings", "DevSettings/TroopStoreSettings",
                                          "DevSettings/VibrationSettings", "DevSettings/WeaponSettings",
                                          "weapons/MachineGun1", "troops/Regular", "troops/guns/Rifle",
                                          "sounds/Interface", "levels/Farm1"));
