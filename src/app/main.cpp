@@ -42,7 +42,7 @@ int main() {
     game.Start();
 
     Platform::FramePacer pacer;
-    while (!window.IsClosed()) {
+    for (bool first = true; !window.IsClosed(); first = false) {
         const float step = pacer.WaitForFrame();
         window.HandleEvents();
         if (window.IsOutOfSight()) {
@@ -54,6 +54,7 @@ int main() {
         game.Frame(step);
         rumble.Step(step);
         window.Draw();
+        if (first) Engine::Log::Info("The first frame is on the screen");
     }
     return EXIT_SUCCESS;
 }

@@ -31,8 +31,8 @@ void TerrainBuild(benchmark::State& state) {
 }
 BENCHMARK(TerrainBuild)->Unit(benchmark::kMillisecond);
 
-// Figures of every kind, all in view and all moving.
-void DrawListBuild(benchmark::State& state) {
+// Figures, all in view and all moving.
+void DrawListBuild(benchmark::State& state, int kindCount) {
     using namespace Content::Models;
     const Runtime runtime;
     Content::RegisterAll();
@@ -40,18 +40,24 @@ void DrawListBuild(benchmark::State& state) {
     Object& eye = World::SpawnRoot().AddChild("Eye", {0, 50, -60});
     eye.LookAt(kZero);
     eye.Add<Camera>().fieldOfView = 50;
+    const int callsWithoutFigures = BuildDrawList().Stats().drawCalls;
     Object& crowd = World::CreateObject("Crowd");
     for (int i = 0; i < state.range(); ++i) {
         Object& figure = crowd.AddChild("Figure", {Random().Range(-15.0f, 15.0f), 0, Random().Range(-15.0f, 40.0f)});
-        AddFigure(figure, GetFigure(static_cast<FigureKind>(i % kFigureKindCount)));
+        AddFigure(figure, GetFigure(static_cast<FigureKind>(i % kindCount)));
     }
     for (auto _ : state) {
         crowd.SetPosition(Flat(Random().InsideUnitSphere()));
         benchmark::DoNotOptimize(BuildDrawList());
     }
-    state.counters["drawCalls"] = BuildDrawList().Stats().drawCalls;
+    state.counters["addedDrawCalls"] = BuildDrawList().Stats().drawCalls - callsWithoutFigures;
     state.counters["triangles"] = BuildDrawList().Stats().triangles;
 }
-BENCHMARK(DrawListBuild)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawListBuild, OneKind, 1)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawListBuild, AllKinds, Content::Models::kFigureKindCount)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

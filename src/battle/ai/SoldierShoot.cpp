@@ -47,7 +47,8 @@ void SoldierShoot::OnEnable() {
     Listen(events.onRevive, &SoldierShoot::EnableShooting);
     Listen(events.onNearbyAllyHit, &SoldierShoot::Chase);
     Listen(Events::BattleEvents::onBarricadeDestroy, &SoldierShoot::RemoveBarricadeInRange);
-    Listen(Events::BattleEvents::onSoldierDieEvent, [this](SoldierBase& unit) {
+    Listen(Events::BattleEvents::onSoldierDieEvent, [this, blue = _soldierBase->IsBlue()](SoldierBase& unit) {
+        if (unit.IsBlue() == blue) return;  // only enemies are ever listed
         RemoveEnemyInShootingRange(unit);
         RemoveEnemyInVisualRange(unit);
     });

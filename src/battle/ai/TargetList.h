@@ -16,7 +16,13 @@ public:
     }
 
     // False if it was not listed.
-    bool Remove(T& target) { return std::erase(_targets, Engine::Ref<T>(target)) > 0; }
+    bool Remove(T& target) {
+        const auto found = std::ranges::find(_targets, Engine::Ref<T>(target));
+        if (found == _targets.end()) return false;
+        _targets.erase(found);
+        return true;
+    }
+
     void Clear() { _targets.clear(); }
 
     template <class Test>

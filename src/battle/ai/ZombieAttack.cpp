@@ -23,7 +23,8 @@ void ZombieAttack::OnEnable() {
     Listen(events.onEnemyExitRange, &ZombieAttack::RemoveEnemyInShootingRange);
     Listen(events.onDie, &ZombieAttack::DisableShooting);
     Listen(events.onNearbyAllyHit, &ZombieAttack::Chase);
-    Listen(Events::BattleEvents::onSoldierDieEvent, [this](SoldierBase& unit) {
+    Listen(Events::BattleEvents::onSoldierDieEvent, [this, blue = _soldierBase->IsBlue()](SoldierBase& unit) {
+        if (unit.IsBlue() == blue) return;  // only enemies are ever listed
         RemoveEnemyInVisualRange(unit);
         RemoveEnemyInShootingRange(unit);
     });

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Facility.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 
@@ -55,6 +56,7 @@ void Animator::OnEnable() {
 
 // A hook or an event may switch the animator off, after which the limbs are no longer its own.
 void Animator::Step(float deltaTime) {
+    for (const Limb& limb : _limbs) Prefetch(limb.object.Get(), sizeof(Object));
     if (!_node) Enter(0, 0.0f);
     if (IsLive()) TakeTransition();
     if (IsLive() && _hook) _hook->OnStateUpdate(*this);

@@ -202,16 +202,16 @@ Dynamics::Solid* Dynamics::HolderOf(const Joint& joint) const {
 
 // False if it is no limb of a body that falls stiff.
 bool Dynamics::Stiffen(Collider& limb) {
-    const Object& object = limb.Owner();
+    Object& object = limb.Owner();
     const auto* joint = object.Get<Joint>();
     Solid* holder = joint ? HolderOf(*joint) : nullptr;
     if (!holder || !holder->fallsStiff) return false;
 
+    limb.SetEnabled(false);
     const Object& trunk = holder->collider->Owner();
     if (object.IsWithin(trunk)) return true;  // it is carried along as it is
-    std::erase_if(holder->stiffLimbs, [&](const StiffLimb& other) { return other.collider == &limb; });
     holder->stiffLimbs.push_back(
-        {limb, trunk.InverseTransformPoint(object.Position()), glm::conjugate(trunk.Rotation()) * object.Rotation()});
+        {object, trunk.InverseTransformPoint(object.Position()), glm::conjugate(trunk.Rotation()) * object.Rotation()});
     return true;
 }
 
@@ -268,9 +268,9 @@ void Dynamics::WriteObject(Solid& solid, float seconds) {
     object.SetPosition(center - rotation * offset);
     solid.poseVersion = object.PoseVersion();
     for (const StiffLimb& limb : solid.stiffLimbs) {
-        if (!limb.collider || !limb.collider->IsLive()) continue;
-        limb.collider->Owner().SetRotation(rotation * limb.rotation);
-        limb.collider->Owner().SetPosition(object.TransformPoint(limb.position));
+        if (!limb.object) continue;
+        limb.object->SetRotation(rotation * limb.rotation);
+        limb.object->SetPosition(object.TransformPoint(limb.position));
     }
 
     solid.restlessSeconds = Length(solid.rigidbody->_velocity) < kRestlessSpeed ? solid.restlessSeconds + seconds : 0;

@@ -31,7 +31,7 @@ private:
 
     // A limb that has no body of its own, and keeps its pose in the space of the body that it hangs from.
     struct StiffLimb {
-        Ref<Collider> collider;
+        Ref<Object> object;
         Vec3 position;
         Quat rotation;
     };

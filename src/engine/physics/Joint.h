@@ -6,7 +6,7 @@ namespace Engine {
 
 // Hangs the rigid body of a limb from another body, pivoting on the limb's origin. It holds while both bodies move,
 // and the two do not collide. The limits count from the pose in which the limb was built. A ragdoll that starts to
-// fall while very many bodies are moving keeps its joints stiff.
+// fall while very many bodies are moving keeps its joints stiff, and its limbs' colliders are switched off.
 class Joint : public Component {
 public:
     Ref<Rigidbody> connectedBody;

@@ -5,12 +5,14 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
 
+#include "engine/base/Prefetch.h"
 #include "engine/base/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Engine {
 
@@ -61,6 +63,17 @@ const SharedMesh& ShadowBox() {
 
 Vec2 SheetPoint(Stamp stamp, float u, float v) { return {(static_cast<float>(stamp) + u) / StampSheet::kCount, v}; }
 
+void DrawAll(std::span<Drawable* const> drawables, DrawListBuilder& builder) {
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t i = 0; i < drawables.size(); ++i) {
+        if (i + 2 * kAhead < drawables.size()) {
+            Prefetch(drawables[i + 2 * kAhead], sizeof(MeshRenderer));
+            Prefetch(&drawables[i + kAhead]->Owner(), sizeof(Object));
+        }
+        drawables[i]->Draw(builder);
+    }
+}
+
 }  // namespace
 
 const DrawList& DrawListBuilder::Build() {
@@ -72,7 +85,7 @@ const DrawList& DrawListBuilder::Build() {
     } else {
         _list.lighting.sky.horizon = kNothingToSee;
     }
-    for (const Drawable* drawable : Drawable::All()) drawable->Draw(*this);
+    DrawAll(Drawable::All(), *this);
     Gizmos::DrawAll(*this);
     DropEmptyBatches();
     ChooseLamps();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/base/Prefetch.h"
+
 // Any step of a component may add, move, activate or doom others. Hence the loops over snapshots and by index, and
 // the state checked afresh before each call. Plain pointers are safe meanwhile, since nothing is freed mid-frame.
 namespace Engine {
@@ -146,7 +148,10 @@ void Lifecycle::StartPending() {
 
 void Lifecycle::StepAll(std::vector<Ref<Component>>& list, void (Component::*step)(), bool Component::*wanted,
                         bool Component::*listed) {
+    constexpr std::size_t kAhead = 6;
+    constexpr std::size_t kUsualSize = 256;  // bytes of a component
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+        if (i + kAhead < count) Prefetch(list[i + kAhead].Get(), kUsualSize);
         Component* component = list[i].Get();
         if (component && component->_live) (component->*step)();
         if (component && !(component->_live && component->*wanted)) {

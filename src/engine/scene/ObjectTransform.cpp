@@ -1,3 +1,4 @@
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
@@ -76,6 +77,7 @@ void Object::Unwatch(MoveWatcher& watcher) {
 void Object::MarkMoved() {
     if (_worldIsStale) return;
     _worldIsStale = true;
+    for (const Object* child : _children) Prefetch(&child->_worldIsStale, 1);
     for (MoveWatcher* watcher = _firstWatcher; watcher; watcher = watcher->_nextWatcher) watcher->OnMoved();
     for (Object* child : _children) child->MarkMoved();
 }

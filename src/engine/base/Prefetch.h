@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Engine {
+
+// Asks for the first bytes of something that is about to be read. A walk over thousands of components spends most of
+// its time waiting for memory, unless it asks a few places ahead. The pointer may be null.
+inline void Prefetch(const void* start, std::size_t bytes) {
+    constexpr std::size_t kCacheLine = 64;
+    if (!start) return;
+    for (std::size_t offset = 0; offset < bytes; offset += kCacheLine) {
+        __builtin_prefetch(static_cast<const std::byte*>(start) + offset);
+    }
+}
+
+}  // namespace Engine
