@@ -29,6 +29,9 @@ using Player::Weapons::Weapon;
 
 class BetweenLevels : public EndOfLevelTest {
 protected:
+    // The ammunition costs a video for as long as a test lasts.
+    BetweenLevels() { Assets().Provide(Settings::DeveloperSettings::kPath, R"({"specialAmmoTimer": 60})"); }
+
     // One ally, and no enemy for a long time.
     static std::string Lull() {
         return Format(R"("lanes": [{0}], "groups": [{{"unit": "BlueRegular", "at": [0, -20]}}])", kEndlessLane);
@@ -74,19 +77,23 @@ protected:
         return damage;
     }
 
-    const Asset<Settings::WeaponSettings> catalogue = LoadAsset<Settings::WeaponSettings>(Settings::WeaponSettings::kPath);
+    const Asset<Settings::WeaponSettings> catalogue =
+        LoadAsset<Settings::WeaponSettings>(Settings::WeaponSettings::kPath);
 };
 
 TEST_F(BetweenLevels, AllThatIsBoughtOutlastsARestartAndTellsInBattle) {
     const auto support = LoadAsset<Settings::TroopSettings>(Settings::TroopSettings::kPath)->troopUpgrade;
-    const auto hireling = [] { return LoadAsset<Settings::TroopStoreSettings>(Settings::TroopStoreSettings::kPath)->exclusiveTroops[0]; };
+    const auto hireling = [] {
+        return LoadAsset<Settings::TroopStoreSettings>(Settings::TroopStoreSettings::kPath)->exclusiveTroops[0];
+    };
     const Settings::WeaponStats& gun = *catalogue->machineGuns[1];
     const Settings::WeaponStats& launcher = *catalogue->missiles[1];
     SaveGold(gun.cost + launcher.cost + catalogue->crosshairs[1].cost + hireling().cost + gun.initialCost +
              launcher.initialCost + support.initialCost);
     ASSERT_PLAYS(Launch(2, Lull()));
-    ASSERT_PLAYS(Press({"Store", "Buy MachineGun 1", "Tab Button Missiles", "Buy Missile 1", "Tab Button Troops", "Buy Troop 0",
-                        "Tab Button Crosshairs", "Buy Crosshair 1", "CloseStore", "UpgradeMachineGun", "UpgradeMissile", "UpgradeTroops"}));
+    ASSERT_PLAYS(Press({"Store", "Buy MachineGun 1", "Tab Button Missiles", "Buy Missile 1", "Tab Button Troops",
+                        "Buy Troop 0", "Tab Button Crosshairs", "Buy Crosshair 1", "CloseStore", "UpgradeMachineGun",
+                        "UpgradeMissile", "UpgradeTroops"}));
     EXPECT_EQ(Gold(), 0);
     ASSERT_PLAYS(Watch("BoostMachineGun"));
     game.Wait(1);
@@ -124,7 +131,8 @@ TEST_F(BetweenLevels, EveryUpgradeOfEveryDeliveredWeaponAddsWhatItsTextSays) {
                 std::string truth;
                 if (slot.GetDamage() != damage) truth += Format("Damage +{0}\n", slot.GetDamage() - damage);
                 if (slot.GetFireRate() != fireRate) truth += Format("Fire Rate +{0}\n", slot.GetFireRate() - fireRate);
-                ASSERT_THAT(VisibleTexts(), testing::Contains(truth)) << slot.Stats().tag << " at level " << slot.CurrentWeapon().CurrentLevel();
+                ASSERT_THAT(VisibleTexts(), testing::Contains(truth))
+                    << slot.Stats().tag << " at level " << slot.CurrentWeapon().CurrentLevel();
             }
         }
     }
@@ -147,10 +155,13 @@ TEST_F(BetweenLevels, ThePauseMenuLeadsToThePrivacyPageAndTheReviewAndBack) {
 
 TEST_F(BetweenLevels, TheAdServicesComeWithTheStartUpSceneAndOutlastALevel) {
     const auto services = [] {
-        return std::vector<const Component*>{World::Find<Ads::AdsManager>(), World::Find<Ads::InterstitialMidHandler>(), World::Find<Managers::ABTestManager>()};
+        return std::vector<const Component*>{World::Find<Ads::AdsManager>(), World::Find<Ads::InterstitialMidHandler>(),
+                                             World::Find<Managers::ABTestManager>()};
     };
     std::vector<const Component*> atStartUp;
-    Hear(World::SceneLoaded(), [&](const std::string& scene) { if (scene == "Startup") atStartUp = services(); });
+    Hear(World::SceneLoaded(), [&](const std::string& scene) {
+        if (scene == "Startup") atStartUp = services();
+    });
     ASSERT_PLAYS(Launch() && WinAndDecline() && Press({"UnlockContinue"}) && ReachesLevel(3));
     EXPECT_THAT(atStartUp, testing::Each(testing::NotNull()));
     EXPECT_EQ(services(), atStartUp);
@@ -172,9 +183,7 @@ protected:
     }
 
     // Closes the interstitial that may follow.
-    bool Leave(const char* wayOut) {
-        return Press({wayOut}) && (!game.CanReach("AdClose") || game.Tap("AdClose"));
-    }
+    bool Leave(const char* wayOut) { return Press({wayOut}) && (!game.CanReach("AdClose") || game.Tap("AdClose")); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, FailingVideos, testing::Values("noFill", "showFails", "closedEarly"),
@@ -203,7 +212,6 @@ TEST_P(FailingVideos, NeitherReviveNorSkipAndLeaveTheRetry) {
 }
 
 TEST_P(FailingVideos, LoadNoSpecialAmmunition) {
-    Assets().Provide(Settings::DeveloperSettings::kPath, R"({"specialAmmoTimer": 60})");
     int loads = 0;
     Count(Events::PlayerEvents::onSwitchToSpecialWeapon, loads);
     ASSERT_PLAYS(Launch(2, Lull()) && StartLevel() && TryInVain("AmmoVideo") && Press({"MachineGun"}));
@@ -228,7 +236,10 @@ INSTANTIATE_TEST_SUITE_P(Each, MidLevelAds,
 // No ad can be loaded, so the only cooldowns are those that a rule starts itself.
 TEST_P(MidLevelAds, AreAskedForAtTheirMomentsOfARealBattle) {
     using Events::BattleEvents;
-    Assets().Provide(Ads::AdsSettings::kPath, Format(R"({{"midLevelTrigger": "{0}", "midInterstitialCooldown": 3, "interstitialCooldown": 600}})", GetParam().trigger));
+    Assets().Provide(
+        Ads::AdsSettings::kPath,
+        Format(R"({{"midLevelTrigger": "{0}", "midInterstitialCooldown": 3, "interstitialCooldown": 600}})",
+               GetParam().trigger));
     ASSERT_PLAYS(game.Service("noFill", "on"));
     std::string story;
     Hear(BattleEvents::onStartWave, [&] { story += "["; });
@@ -236,9 +247,12 @@ TEST_P(MidLevelAds, AreAskedForAtTheirMomentsOfARealBattle) {
     Hear(BattleEvents::onEndWave, [&] { story += "]"; });
     Hear(Ads::AdEvents::onShowMidInterstitialVideo, [&] { story += "ad"; });
 
-    ASSERT_PLAYS(Launch(3, Format(R"("lanes": [{{"path": [[0, 30], [0, 10]], "specials": false, "waves": ["{0}", "{0}", "{0}"]}}],
+    ASSERT_PLAYS(
+        Launch(3,
+               Format(R"("lanes": [{{"path": [[0, 30], [0, 10]], "specials": false, "waves": ["{0}", "{0}", "{0}"]}}],
         "groups": [{{"unit": "BlueRegular", "count": 8, "at": [0, 6]}}])",
-                                  "wait 4, RedRegular, wait 12, RedRegular")) && StartLevel());
+                      "wait 4, RedRegular, wait 12, RedRegular")) &&
+        StartLevel());
     for (int pause = 0; pause < 2; ++pause) {
         ASSERT_PLAYS(game.WaitForControl("NextWave"));
         game.Wait(2);

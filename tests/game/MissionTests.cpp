@@ -10,10 +10,6 @@ namespace {
 using namespace Engine;
 using namespace Playtest;
 
-constexpr const char* kWalkover = R"(
-    "lanes": [{"path": [[0, 30], [0, 10]], "specials": false, "waves": ["RedRegular"]}],
-    "groups": [{"unit": "BlueRegular", "count": 6, "at": [0, 6]}])";
-
 class SpecialMission : public LevelTest, public testing::WithParamInterface<std::string> {
 protected:
     // Ten machine-gunners stand against the allies, or only two riflemen.

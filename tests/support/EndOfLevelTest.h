@@ -12,9 +12,6 @@ namespace Testing {
 // The whole game, worked by touch alone, on levels that the allies win or lose by themselves.
 class EndOfLevelTest : public LevelTest {
 protected:
-    static constexpr const char* kWalkover = R"(
-        "lanes": [{"path": [[0, 30], [0, 10]], "specials": false, "waves": ["RedRegular"]}],
-        "groups": [{"unit": "BlueRegular", "count": 6, "at": [0, 6]}])";
     static constexpr const char* kHopeless = R"(
         "lanes": [{"path": [[0, 30], [0, 6]], "specials": false, "waves": ["20 RedMG"]}],
         "groups": [{"unit": "BlueRegular", "at": [0, 2]}])";
@@ -22,8 +19,10 @@ protected:
     // However the game is tuned, a troop takes five levels and an interstitial follows the fourth level at the soonest.
     EndOfLevelTest() {
         ProvideCampaign();
-        Engine::Assets().Provide(Ads::AdsSettings::kPath, R"({"interstitialLevelStart": 4, "interstitialCooldown": 600})");
-        const std::string troops = Engine::ReadAssetFile(Engine::Format("{0}.json", Settings::TroopSettings::kPath)).value_or("");
+        Engine::Assets().Provide(Ads::AdsSettings::kPath,
+                                 R"({"interstitialLevelStart": 4, "interstitialCooldown": 600})");
+        const std::string troops =
+            Engine::ReadAssetFile(Engine::Format("{0}.json", Settings::TroopSettings::kPath)).value_or("");
         Engine::Assets().Provide(Settings::TroopSettings::kPath,
                                  troops.substr(0, troops.rfind('}')) + R"(, "unlockInterval": 5})");
     }
@@ -39,7 +38,8 @@ protected:
     }
 
     static void SaveUnlockStep(int step) {
-        Engine::Saves().Save(Managers::Data::DataKey::TroopUnlock, Managers::Data::Types::TroopUnlockProgressData(step));
+        Engine::Saves().Save(Managers::Data::DataKey::TroopUnlock,
+                             Managers::Data::Types::TroopUnlockProgressData(step));
     }
 
     bool StartLevel() { return game.TapWhenReachable("Start"); }
@@ -63,7 +63,8 @@ protected:
 
     bool ReachesLevel(int level) {
         return game.WaitForLog("SceneLoaded", 20) && game.WaitForControl("Start", 10) &&
-               (Playtest::SavedLevel() == level || game.Fail(Engine::Format("it is level {0}", Playtest::SavedLevel())));
+               (Playtest::SavedLevel() == level ||
+                game.Fail(Engine::Format("it is level {0}", Playtest::SavedLevel())));
     }
 
     static Managers::Data::DataManager& Data() { return *Managers::Data::DataManager::Instance(); }

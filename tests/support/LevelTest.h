@@ -32,6 +32,11 @@ protected:
     static constexpr const char* kReserves = R"({"unit": "BlueRegular", "count": 2, "at": [60, -40]})";
     static constexpr const char* kEndlessLane = R"({"path": [[0, 50], [0, 10]], "waves": ["wait 120, RedRegular"]})";
 
+    // A whole battle, which the allies win by themselves.
+    static constexpr const char* kWalkover = R"(
+        "lanes": [{"path": [[0, 30], [0, 10]], "specials": false, "waves": ["RedRegular"]}],
+        "groups": [{"unit": "BlueRegular", "count": 6, "at": [0, 6]}])";
+
     // --- Before the game starts, and again after each restart
 
     // `battle` holds the fields of the battle's plan, and `more` any other fields of the level.

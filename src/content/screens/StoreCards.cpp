@@ -56,13 +56,21 @@ Object& AddWell(Object& face, float width, Color color) {
 
 Place ActionPlace() { return At(kMidRight, {-kActionColumn / 2, 4}, kActionSize); }
 
-ChunkyButton AddBuyButton(Object& face) { return AddButton(face, "Buy", ActionPlace(), kGreen, "0", "coin"); }
+template <class Card>
+void AddBuyButton(Object& face, Card& item) {
+    const ChunkyButton buy = AddButton(face, "Buy", ActionPlace(), kGreen, "0", "coin");
+    item.buy = buy.object;
+    item.buyValueText = buy.label;
+    item.Bind(buy.button.onClick, &Card::OnClickBuy);
+}
 
-ChunkyButton AddEquipButton(Object& face) {
-    ChunkyButton equip = AddButton(face, "Equip", ActionPlace(), kBlue, "EQUIP");
+template <class Card>
+Object& AddEquipButton(Object& face, Card& item) {
+    const ChunkyButton equip = AddButton(face, "Equip", ActionPlace(), kBlue, "EQUIP");
     auto& sound = equip.object.Add<SoundEmitter>("Equip");
     sound.Bind(equip.button.onClick, &SoundEmitter::Play);
-    return equip;
+    item.Bind(equip.button.onClick, &Card::OnClickEquip);
+    return equip.object;
 }
 
 // A tick where the button was, and a golden rim around the card.
@@ -109,14 +117,9 @@ void BuildWeaponCard(Object& card, PlayerWeaponType type) {
     item.currentLevelText = AddLabel(badge, "", Fill(8), 38, kGold);
     item.statBars = AddWeaponBars(middle, Fill(0, 10, 0, 92), type, 0);
 
-    const ChunkyButton buy = AddBuyButton(face);
-    const ChunkyButton equip = AddEquipButton(face);
-    item.buy = buy.object;
-    item.buyValueText = buy.label;
-    item.equip = equip.object;
+    AddBuyButton(face, item);
+    item.equip = AddEquipButton(face, item);
     item.equipped = AddOwnedMarker(face, "EQUIPPED");
-    item.Bind(buy.button.onClick, &StoreUIWeapons::OnClickBuy);
-    item.Bind(equip.button.onClick, &StoreUIWeapons::OnClickEquip);
 }
 
 void BuildTroopCard(Object& card, bool big, const TroopRatings& fullRatings) {
@@ -134,11 +137,8 @@ void BuildTroopCard(Object& card, bool big, const TroopRatings& fullRatings) {
     item.statBars = AddStatBars(middle, Across(kBottom, 78, 156), kTroopStats, kNameWidth);
     item.fullRatings = fullRatings;
 
-    const ChunkyButton buy = AddBuyButton(face);
-    item.buy = buy.object;
-    item.buyValueText = buy.label;
+    AddBuyButton(face, item);
     item.purchased = AddOwnedMarker(face, "HIRED");
-    item.Bind(buy.button.onClick, &StoreUITroop::OnClickBuy);
 }
 
 // The crosshair is shown as it will be seen, over a strip of battlefield.
@@ -155,14 +155,9 @@ void BuildCrosshairCard(Object& card) {
     for (const Vec3& bush : kBushes) AddShape(well, At(kCenter, Vec2(bush), Vec2(bush.z)), kBush, Image::kRound);
     item.iconImage = AddIcon(well, "", At(kCenter, {}, Vec2(280)));
 
-    const ChunkyButton buy = AddBuyButton(face);
-    const ChunkyButton equip = AddEquipButton(face);
-    item.buy = buy.object;
-    item.buyValueText = buy.label;
-    item.unequipped = equip.object;
+    AddBuyButton(face, item);
+    item.unequipped = AddEquipButton(face, item);
     item.equipped = AddOwnedMarker(face, "EQUIPPED");
-    item.Bind(buy.button.onClick, &StoreUICrosshair::OnClickBuy);
-    item.Bind(equip.button.onClick, &StoreUICrosshair::OnClickEquip);
 }
 
 }  // namespace

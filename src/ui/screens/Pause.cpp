@@ -39,7 +39,11 @@ void PauseMenuUI::ResumeIfOpen() {
 
 void PauseMenuUI::SetOpen(bool open) {
     _isOpen = open;
-    open ? ShowScreen() : HideScreen();
+    if (open) {
+        ShowScreen();
+    } else {
+        HideScreen();
+    }
 }
 
 void PauseMenuUI::ToggleSFX() {

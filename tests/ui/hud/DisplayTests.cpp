@@ -3,14 +3,15 @@
 #include "core/events/UIEvents.h"
 #include "core/managers/SettingsManager.h"
 #include "core/settings/WeaponSettings.h"
+#include "support/DisplayTest.h"
 #include "ui/hud/CrosshairUI.h"
 #include "ui/hud/ProgressionBarUI.h"
 #include "ui/hud/ShotFeedbackUI.h"
 #include "ui/hud/SoldierCounterUI.h"
 #include "ui/hud/ZoomControls.h"
-#include "support/DisplayTest.h"
 
 namespace Testing {
+namespace {
 
 using namespace Engine;
 using namespace Events;
@@ -21,7 +22,8 @@ class BattleDisplayTest : public DisplayTest {
 protected:
     static void SetMission(MissionType mission) {
         using Soldiers::Spawner::RedTroopSpawnHandler;
-        if (!RedTroopSpawnHandler::Instance()) World::CreateObject("Battle").Add<RedTroopSpawnHandler>().SetEnabled(false);
+        if (!RedTroopSpawnHandler::Instance())
+            World::CreateObject("Battle").Add<RedTroopSpawnHandler>().SetEnabled(false);
         RedTroopSpawnHandler::Instance()->missionType = mission;
     }
 };
@@ -31,14 +33,17 @@ TEST_F(BattleDisplayTest, TheProgressBarMarksTheLevelOrTheSpecialMission) {
         int sceneIndex;
         MissionType mission;
         const char* dots;
-    } cases[] = {{0, MissionType::Defense, "@oooooo"}, {4, MissionType::Defense, "****@oo"},
-                 {4, MissionType::Night, "*****@o"}, {5, MissionType::Defense, "******@"}};
+    } cases[] = {{0, MissionType::Defense, "@oooooo"},
+                 {4, MissionType::Defense, "****@oo"},
+                 {4, MissionType::Night, "*****@o"},
+                 {5, MissionType::Defense, "******@"}};
     for (const auto& [sceneIndex, mission, expected] : cases) {
         SetMission(mission);
         Open(9, sceneIndex);
         std::string dots;
         for (const Object* dot : Find<UI::ProgressionBar::ProgressionBarUI>().dots->Children()) {
-            for (const Object* look : dot->Children()) dots += look->ActiveSelf() ? std::string(1, "*@o"[look->SiblingIndex()]) : "";
+            for (const Object* look : dot->Children())
+                dots += look->ActiveSelf() ? std::string(1, "*@o"[look->SiblingIndex()]) : "";
         }
         EXPECT_EQ(dots, expected);
     }
@@ -160,4 +165,5 @@ TEST_F(BattleDisplayTest, TheSliderSetsTheViewAndASensitivityToMatch) {
     EXPECT_FALSE(game.Shows("SLIDE"));
 }
 
+}  // namespace
 }  // namespace Testing

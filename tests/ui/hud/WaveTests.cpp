@@ -3,11 +3,12 @@
 #include "core/managers/ThemeProgressionManager.h"
 #include "providers/Providers.h"
 #include "services/analytics/IAnalyticEventHandler.h"
+#include "support/DisplayTest.h"
 #include "ui/hud/WaveUI.h"
 #include "ui/screens/UIManager.h"
-#include "support/DisplayTest.h"
 
 namespace Testing {
+namespace {
 
 using namespace Engine;
 using namespace Events;
@@ -35,7 +36,9 @@ TEST_F(WaveDisplayTest, DotsTextsAndAnalyticsFollowTheWaves) {
 
         void Initialize() override {}
         void LogLevelEvent(Happening, const AnalyticsManager::LevelInfo&) override {}
-        void LogWaveEvent(Happening event, const AnalyticsManager::LevelInfo& info) override { waves.emplace_back(event, info.WaveNumber); }
+        void LogWaveEvent(Happening event, const AnalyticsManager::LevelInfo& info) override {
+            waves.emplace_back(event, info.WaveNumber);
+        }
         void LogCustomEvent(Happening) override {}
         void LogNetworkDisconnectedEvent(bool) override {}
     };
@@ -72,8 +75,12 @@ TEST_F(WaveDisplayTest, DotsTextsAndAnalyticsFollowTheWaves) {
     LevelEvents::LevelFailed();
 
     using enum Analytics::AnalyticsProgressionEvent;
-    EXPECT_EQ(recorder->waves, (decltype(recorder->waves){{WaveStarted, 1}, {WaveCompleted, 1}, {WaveStarted, 2},
-                                                          {WaveCompleted, 2}, {WaveStarted, 3}, {WaveFailed, 3}}));
+    EXPECT_EQ(recorder->waves, (decltype(recorder->waves){{WaveStarted, 1},
+                                                          {WaveCompleted, 1},
+                                                          {WaveStarted, 2},
+                                                          {WaveCompleted, 2},
+                                                          {WaveStarted, 3},
+                                                          {WaveFailed, 3}}));
 }
 
 TEST_F(WaveDisplayTest, ACountdownEndsWhenItsWaveStarts) {
@@ -129,4 +136,5 @@ TEST_F(WaveDisplayTest, SpecialMissionsHaveTheirOwnAnnouncement) {
     }
 }
 
+}  // namespace
 }  // namespace Testing

@@ -5,12 +5,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/ScreenReader.h"
 #include "player/rig/EnemyCamera.h"
+#include "support/DisplayTest.h"
 #include "ui/indicators/EnemyIndicatorHandler.h"
 #include "ui/indicators/TargetLockIndicator.h"
 #include "ui/screens/UIManager.h"
-#include "support/DisplayTest.h"
 
 namespace Testing {
+namespace {
 
 using namespace Engine;
 using namespace Events;
@@ -149,4 +150,5 @@ TEST_F(IndicatorTest, TheTroopLocatorKeepsOneMarkerForEachUnitOnceItIsOn) {
     EXPECT_THAT(markers(), testing::ElementsAre("WideTroopMarker"));
 }
 
+}  // namespace
 }  // namespace Testing

@@ -1,3 +1,4 @@
+#include "content/screens/Widgets.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/UIEvents.h"
 #include "core/events/VibrationEvents.h"
@@ -5,15 +6,15 @@
 #include "engine/base/Screen.h"
 #include "engine/camera/Camera.h"
 #include "services/connectivity/NetworkEvents.h"
-#include "content/screens/Widgets.h"
+#include "support/DisplayTest.h"
 #include "ui/screens/Billboard.h"
 #include "ui/screens/LevelCurtain.h"
 #include "ui/screens/NoInternetConnectionUI.h"
 #include "ui/screens/TextEffectAnimator.h"
 #include "ui/screens/TextPopUp.h"
-#include "support/DisplayTest.h"
 
 namespace Testing {
+namespace {
 
 using namespace Engine;
 using namespace Events;
@@ -103,7 +104,8 @@ TEST_F(ScreenTest, TheSwitchesApplyAtOnceAndAfterARestart) {
     bool vibrates = true;
     Hear(VibrationEvents::onEnableVibrate, [&](bool on) { vibrates = on; });
     Open(2);
-    for (const char* control : {"Pause", "Sound", "Vibration", "Vibration"}) ASSERT_PLAYS(game.TapWhenReachable(control));
+    for (const char* control : {"Pause", "Sound", "Vibration", "Vibration"})
+        ASSERT_PLAYS(game.TapWhenReachable(control));
     EXPECT_EQ(Audio::ListenerVolume(), 0);
     EXPECT_TRUE(vibrates);
     ASSERT_PLAYS(game.Tap("Vibration"));
@@ -170,12 +172,15 @@ TEST_F(ScreenTest, AFloatingLabelFacesTheCameraMovesRisesAndSwitchesItselfOff) {
     camera.SetEulerAngles({40, 70, 0});
     Object& parent = World::CreateObject("Parent");
     parent.SetEulerAngles({0, 200, 0});
-    Object& object = Assemble("Label", [](Object& root) {
-        root.Add<Label>().text = "Hi";
-        root.Add<UI::Billboard>();
-        root.Add<UI::Texts::TextEffectAnimator>().effect = Utilities::TextUtility::Effect::Wave;
-        root.Add<UI::Texts::TextPopUp>().heightTarget = 3;
-    }, &parent);
+    Object& object = Assemble(
+        "Label",
+        [](Object& root) {
+            root.Add<Label>().text = "Hi";
+            root.Add<UI::Billboard>();
+            root.Add<UI::Texts::TextEffectAnimator>().effect = Utilities::TextUtility::Effect::Wave;
+            root.Add<UI::Texts::TextPopUp>().heightTarget = 3;
+        },
+        &parent);
     EXPECT_EQ(object.Get<Label>()->text, "<wave>Hi</wave>");
 
     object.Get<UI::Texts::TextPopUp>()->Init("+5");
@@ -186,4 +191,5 @@ TEST_F(ScreenTest, AFloatingLabelFacesTheCameraMovesRisesAndSwitchesItselfOff) {
     EXPECT_FALSE(object.ActiveSelf());
 }
 
+}  // namespace
 }  // namespace Testing

@@ -9,13 +9,14 @@
 #include "ui/store/StoreUITroop.h"
 #include "ui/store/StoreUIWeapons.h"
 
+namespace Testing {
 namespace {
 
 using namespace Engine;
 using namespace UI::Store;
 using Managers::PlayerWeaponsManager;
 
-class StoreTest : public Testing::BeforeLevelTest {
+class StoreTest : public BeforeLevelTest {
 protected:
     static const Settings::WeaponSettings& Catalogue() { return *PlayerWeaponsManager::Instance()->Settings(); }
 
@@ -183,3 +184,4 @@ TEST_F(StoreTest, TheStoreCoversTheStartAndIsGoneOnceTheLevelRuns) {
 }
 
 }  // namespace
+}  // namespace Testing

@@ -2,13 +2,14 @@
 #include "player/weapons/Weapon.h"
 #include "support/BeforeLevelTest.h"
 
+namespace Testing {
 namespace {
 
 using namespace Engine;
 using Player::Weapons::SoldierSupport;
 using Player::Weapons::Weapon;
 
-class UpgradeButtonTest : public Testing::BeforeLevelTest {
+class UpgradeButtonTest : public BeforeLevelTest {
 protected:
     static const Weapon& Slot(bool machineGun) {
         const std::vector<Weapon*> slots = World::FindAll<Weapon>();
@@ -92,3 +93,4 @@ TEST_F(UpgradeButtonTest, ABoostStopsAtTheLastLevelAndANewWeaponBringsTheButtonB
 }
 
 }  // namespace
+}  // namespace Testing

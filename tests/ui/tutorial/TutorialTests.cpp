@@ -1,13 +1,14 @@
 #include "core/events/TutorialEvents.h"
 #include "core/events/UIEvents.h"
+#include "support/DisplayTest.h"
 #include "ui/hud/CrosshairUI.h"
 #include "ui/tutorial/HandUI.h"
 #include "ui/tutorial/LevelScreensUI.h"
 #include "ui/tutorial/SoldierHelpText.h"
 #include "ui/tutorial/TutorialPanels.h"
-#include "support/DisplayTest.h"
 
 namespace Testing {
+namespace {
 
 using namespace Engine;
 using namespace Events;
@@ -100,7 +101,8 @@ TEST_F(TutorialTest, TheTapHintShowsOnlyWhenTheSettingsAllowIt) {
     Open(2);
     auto& hand = Find<UI::HandUI>();
     for (const bool allowed : {false, true}) {
-        hand.devSettings = std::make_shared<Settings::DeveloperSettings>(Settings::DeveloperSettings{.enableHandUI = allowed});
+        hand.devSettings =
+            std::make_shared<Settings::DeveloperSettings>(Settings::DeveloperSettings{.enableHandUI = allowed});
         hand.Show({300, 400, 0});
         game.Wait(0.5f);
         EXPECT_EQ(hand.Owner().Get<CanvasGroup>()->alpha, allowed ? 1 : 0);
@@ -108,4 +110,5 @@ TEST_F(TutorialTest, TheTapHintShowsOnlyWhenTheSettingsAllowIt) {
     }
 }
 
+}  // namespace
 }  // namespace Testing

@@ -3,11 +3,12 @@
 #include "core/events/UIEvents.h"
 #include "core/events/VibrationEvents.h"
 #include "player/weapons/Weapon.h"
+#include "support/DisplayTest.h"
 #include "ui/weaponbuttons/SpecialAmmoUI.h"
 #include "ui/weaponbuttons/WeaponButtonUI.h"
-#include "support/DisplayTest.h"
 
 namespace Testing {
+namespace {
 
 using namespace Engine;
 using namespace Events;
@@ -22,7 +23,9 @@ protected:
 
     WeaponButtonUI& Gun() { return Find<WeaponButtonUI>("MachineGunSlot"); }
     WeaponButtonUI& Launcher() { return Find<WeaponButtonUI>("MissileSlot"); }
-    static Player::Weapons::Weapon& SlotOf(const WeaponButtonUI& button) { return *button.Owner().GetInParent<Player::Weapons::Weapon>(); }
+    static Player::Weapons::Weapon& SlotOf(const WeaponButtonUI& button) {
+        return *button.Owner().GetInParent<Player::Weapons::Weapon>();
+    }
 
     float SecondsUntilLockedIs(bool locked, const WeaponButtonUI& button) {
         const double start = Time::Now();
@@ -78,7 +81,10 @@ TEST_F(FireButtonTest, HeatDrainsInProportionAndRisesAgainFromWhereItIs) {
 
 TEST_F(FireButtonTest, TheGunNeverSticks) {
     const std::pair<const char*, Callback> interruptions[] = {
-        {"sliding off", [this] { game.Move(0, {540, 1200}); }},
+        {"sliding off",
+         [this] {
+             game.Move(0, {540, 1200});
+         }},
         {"a pause", [] { UIEvents::Pause(); }},
         {"a cancelled finger", [] { Input::CancelAllFingers(); }},
     };
@@ -145,4 +151,5 @@ TEST_F(FireButtonTest, TheAmmunitionOfferBecomesFreeWhenItsCountdownEndsAndThenS
     EXPECT_TRUE(game.Shows("1:0"));
 }
 
+}  // namespace
 }  // namespace Testing
