@@ -76,7 +76,8 @@ void EventSystem::Grab(const Touch& touch) {
     if (!touched) return;
 
     Input::MarkOverUi(touch.fingerId);
-    Hold& hold = state.holds.emplace_back(touch.fingerId, touch.position, nullptr, touched->GetInParent<ScrollView>());
+    Hold& hold =
+        state.holds.emplace_back(Hold{touch.fingerId, touch.position, nullptr, touched->GetInParent<ScrollView>()});
     if (Control* control = AnsweringControl(touched); control && !IsHeld(*control)) Press(hold, *control, touch);
 }
 

@@ -34,6 +34,7 @@ Vec3 CutWithin(Vec3 cut, const Mat4& toOuter) {
 }
 
 std::array<std::uint8_t, 4> VertexColor(Color color) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and far quicker than lround
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

@@ -58,7 +58,7 @@ private:
     static void SkipLevel();
 };
 
-namespace _Temp {
+namespace _Temp {  // NOLINT(bugprone-reserved-identifier)
 
 // A stand-alone retry button, which gives the level up.
 class TemporaryRetryUI : public Engine::Component {
