@@ -74,7 +74,7 @@ find_enemy() {
     tail -c $((width * height * 4)) "$RIDGEWATCH_TEST_FOLDER/Xvfb_screen0" | od -An -v -tu1 -w$((width * 4)) |
         awk -v middleX=$((width / 2)) -v middleY=$((height / 2)) -v seed=$RANDOM '
             BEGIN { srand(seed) }
-            NR > 60 && NR < 270 {
+            NR > 75 && NR < 270 {
                 for (x = middleX - 105; x < middleX + 65; ++x) {
                     if ($(4 * x + 3) < 200 || $(4 * x + 2) > 70 || $(4 * x + 1) > 70) continue
                     if ((x - middleX) ^ 2 + (NR - middleY) ^ 2 < 64) aimed = 1

@@ -38,7 +38,7 @@ constexpr float kAimRange = 400;            // metres
 constexpr float kTapTolerance = 55;         // reference pixels
 constexpr LayerMask kAimLayers = ~LayerMask{Layers::kWater, Layers::kMarker};
 
-constexpr Color kSearchLightColor = Color::Hex(0xFFE498);
+constexpr Color kSearchLightColor = Color::Hex(0xFFEE98);
 constexpr float kSearchLightAngle = 17;  // degrees: a pool about as wide as the default view
 constexpr float kSearchLightRange = 400;
 constexpr float kSearchLightIntensity = 1.1f;
