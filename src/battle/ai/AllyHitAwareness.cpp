@@ -24,7 +24,11 @@ bool AllyHitAwareness::CheckIfOnTower() const {
 }
 
 void AllyHitAwareness::TellNearbyAlly(int /*damage*/, std::string_view tag) {
-    if (_soldier->IsDead() || tag == Tags::kPlayer || CheckIfOnTower()) return;
+    // Under a hail of bullets, all but the first alert would find the same neighbours already up in arms.
+    constexpr Duration kAlertInterval = Seconds(0.25f);
+
+    if (_soldier->IsDead() || tag == Tags::kPlayer || !_nextAlert.HasPassed() || CheckIfOnTower()) return;
+    _nextAlert = Deadline(kAlertInterval);
     for (const Collider* collider : Physics::OverlapSphere(Owner().Position(), _radius)) {
         if (SoldierBase* unit = SoldierBase::Of(collider->Owner())) unit->SoldierEvents().NearbyAllyHit();
     }

@@ -22,6 +22,7 @@ private:
 
     Engine::Ref<SoldierBase> _soldier;
     float _radius = 0;  // metres
+    Engine::Deadline _nextAlert;
 };
 
 }  // namespace Soldiers::Base

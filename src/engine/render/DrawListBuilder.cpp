@@ -68,9 +68,9 @@ void DrawAll(std::span<Drawable* const> drawables, DrawListBuilder& builder) {
     for (std::size_t i = 0; i < drawables.size(); ++i) {
         if (i + 2 * kAhead < drawables.size()) {
             Prefetch(drawables[i + 2 * kAhead], sizeof(MeshRenderer));
-            Prefetch(&drawables[i + kAhead]->Owner(), sizeof(Object));
+            if (const Drawable* soon = drawables[i + kAhead]) Prefetch(&soon->Owner(), sizeof(Object));
         }
-        drawables[i]->Draw(builder);
+        if (drawables[i]) drawables[i]->Draw(builder);
     }
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 struct EnabledDrawables {
     std::vector<Drawable*> list;
+    std::size_t gaps = 0;
 };
 
 }  // namespace
@@ -22,11 +23,17 @@ void Drawable::OnEnable() {
     list.push_back(this);
 }
 
+// The order is kept, and with it the parts of one model together, which lie close in memory too.
 void Drawable::OnDisable() {
-    std::vector<Drawable*>& list = Facility<EnabledDrawables>().list;
-    list[_slot] = list.back();
-    list[_slot]->_slot = _slot;
-    list.pop_back();
+    constexpr std::size_t kPlacesPerGap = 4;
+
+    auto& [list, gaps] = Facility<EnabledDrawables>();
+    list[_slot] = nullptr;
+    if (++gaps * kPlacesPerGap < list.size()) return;
+
+    std::erase(list, nullptr);
+    gaps = 0;
+    for (std::size_t slot = 0; slot < list.size(); ++slot) list[slot]->_slot = slot;
 }
 
 }  // namespace Engine

@@ -12,7 +12,7 @@ class DrawListBuilder;
 // A component that has a say in every drawn frame for as long as it is enabled.
 class Drawable : public Component {
 public:
-    static std::span<Drawable* const> All();
+    static std::span<Drawable* const> All();  // in order of enabling, with null for some that have gone
 
     virtual void Draw(DrawListBuilder& builder) const = 0;
 

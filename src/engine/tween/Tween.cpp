@@ -36,6 +36,7 @@ struct Detail::TweenState {
     bool inSequence = false;
 
     bool IsActive() const { return !ended && target && std::ranges::none_of(owners, std::logical_not{}); }
+    bool IsRunning() const { return IsActive() && !inSequence; }  // by itself
     double PlayTime() const { return static_cast<double>(timing.duration) * std::max(loops, 1); }
 
     float ProgressAt(double time, bool finished) const {
@@ -75,28 +76,35 @@ namespace {
 using Detail::TweenState;
 
 struct RunningTweens {
-    std::vector<std::shared_ptr<TweenState>> all;  // oldest first, so that of two rivals the newer has the last word
+    struct Entry {
+        Ref<const Entity> target;  // repeated here, so that a search by target need not visit every tween
+        std::shared_ptr<TweenState> tween;
+    };
+
+    std::vector<Entry> all;  // oldest first, so that of two rivals the newer has the last word
 };
 
 std::shared_ptr<TweenState> StartTween(Entity& target, TweenTiming timing) {
     auto tween = std::make_shared<TweenState>();
     tween->target = target;
     tween->timing = {std::max(0.0f, timing.duration), std::max(0.0f, timing.delay), timing.ease};
-    return Facility<RunningTweens>().all.emplace_back(std::move(tween));
+    Facility<RunningTweens>().all.push_back({target, tween});
+    return tween;
 }
 
 template <class Action>
 void ForEachRunning(Action action) {
-    for (const auto& tween : Facility<RunningTweens>().all) {
-        if (tween->IsActive() && !tween->inSequence) action(*tween);
+    for (const auto& entry : Facility<RunningTweens>().all) {
+        if (entry.tween->IsRunning()) action(*entry.tween);
     }
 }
 
 template <class Action>
 void ForEachOf(const Entity& target, Action action) {
-    ForEachRunning([&](TweenState& tween) {
-        if (tween.target == &target) action(tween);
-    });
+    const Ref<const Entity> wanted = target;
+    for (const auto& entry : Facility<RunningTweens>().all) {
+        if (entry.target == wanted && entry.tween->IsRunning()) action(*entry.tween);
+    }
 }
 
 }  // namespace
@@ -228,14 +236,14 @@ void Tweens::Step() {
 
     // By index, and only those that were there: a callback may start more.
     for (std::size_t i = 0, count = all.size(); i < count; ++i) {
-        TweenState& tween = *all[i];
+        TweenState& tween = *all[i].tween;
         // The scale is read afresh, so that a pause earlier in this very frame holds too.
         const bool frozen = tween.clock == Clock::Game && Time::Scale() == 0;
         if (tween.inSequence || tween.paused || frozen) continue;
         tween.elapsed += Time::Delta(tween.clock);
         tween.PlayUpTo(tween.elapsed);
     }
-    std::erase_if(all, [](const auto& tween) { return tween->inSequence || !tween->IsActive(); });
+    std::erase_if(all, [](const auto& entry) { return !entry.tween->IsRunning(); });
 }
 
 }  // namespace Engine
