@@ -32,12 +32,11 @@ struct Charge {
     VibrationType vibration;
 };
 
-constexpr Charge kSmallTankCharge{
-    160, 7, 420, Effect::Explosion, "ExplosionBig", VibrationType::SmallGasTankExplosion};
-constexpr Charge kBigTankCharge{400, 10, 560, Effect::BigExplosion, "ExplosionBig", VibrationType::BigGasTankExplosion};
+constexpr Charge kSmallTankCharge{160, 7, 420, Effect::Explosion, "ExplosionBig", VibrationType::SmallGasTankExplosion};
+constexpr Charge kBigTankCharge{260, 10, 560, Effect::BigExplosion, "ExplosionBig", VibrationType::BigGasTankExplosion};
 constexpr Charge kBarrelCharge{
     120, 5.5f, 420, Effect::Explosion, "ExplosionSmall", VibrationType::SmallGasTankExplosion};
-constexpr Charge kCrateCharge{250, 8.5f, 520, Effect::BigExplosion, "ExplosionBig", VibrationType::BigGasTankExplosion};
+constexpr Charge kCrateCharge{200, 8.5f, 520, Effect::BigExplosion, "ExplosionBig", VibrationType::BigGasTankExplosion};
 constexpr Charge kMineCharge{
     120, 3.5f, 400, Effect::SmallExplosion, "ExplosionSmall", VibrationType::SmallGasTankExplosion};
 

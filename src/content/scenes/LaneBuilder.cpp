@@ -38,8 +38,8 @@ constexpr float kRouteStep = 3;
 constexpr float kUsualUnload = 0.6f;  // fraction of the lane
 
 // Units of this radius would start inside each other, so they are released one by one.
-constexpr float kBigVehicleRadius = 1.2f;  // metres
-constexpr float kConvoyGap = 2;            // seconds
+constexpr float kBigVehicleRadius = 1.75f;  // metres; drones are just below it, and come as a swarm
+constexpr float kConvoyGap = 2;             // seconds
 
 Vec3 LegDirection(const LanePlan& lane, int to) { return Normalized(OnGround(lane.path[to] - lane.path[to - 1])); }
 
