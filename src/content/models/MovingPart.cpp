@@ -13,7 +13,7 @@ namespace {
 
 class Mover : public Component {
 public:
-    explicit Mover(Motion motion) : _motion(motion) {}
+    explicit Mover(const Motion& motion) : _motion(motion) {}
 
 private:
     // Gusts cross the field, so that no two flags beat together.

@@ -91,7 +91,7 @@ Shape ArmedArm(Role role, const Uniform& uniform, Vec3& muzzle) {
 
 // The hat is most of what shows from above, so it tells the role as much as the weapon does.
 Shape Headgear(Role role, Color color) {
-    const Shape helmet = Lathe(7, {{0.52f, -0.05f}, {0.44f, 0.21f}, {0.25f, 0.38f}, {0, 0.38f}}, color).Pitched(-7);
+    Shape helmet = Lathe(7, {{0.52f, -0.05f}, {0.44f, 0.21f}, {0.25f, 0.38f}, {0, 0.38f}}, color).Pitched(-7);
     switch (role) {
         case Role::Regular: return helmet;
         case Role::Sniper: {

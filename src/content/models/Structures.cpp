@@ -8,7 +8,7 @@ namespace {
 using namespace Modelling;
 
 // Fills a box, standing at `at`, with as many equal blocks along each axis as `counts` says.
-void AddBlocks(Breakable& prop, Vec3 size, Vec3 at, glm::ivec3 counts, Color color) {
+void AddBlocks(Breakable& prop, Vec3 size, Vec3 at, const glm::ivec3& counts, Color color) {
     const Vec3 blockSize = size / Vec3(counts);
     const Part block = MakePiece("Block", Box(blockSize, color));
     const Vec3 first = at - Engine::Flat(size) / 2.0f + blockSize / 2.0f;

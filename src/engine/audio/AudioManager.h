@@ -34,17 +34,17 @@ public:
     static AudioManager* Current();
 
     // Plays the group's next variation. A loop goes on until it is stopped.
-    void Play(std::string_view group, float volume = 1);
-    void Stop(std::string_view group);
-    bool IsPlaying(std::string_view group) const;
-    bool IsLoop(std::string_view group) const;
+    void Play(std::string_view name, float volume = 1);
+    void Stop(std::string_view name);
+    bool IsPlaying(std::string_view name) const;
+    bool IsLoop(std::string_view name) const;
 
     // Keeps a loop going for as long as anybody holds it.
-    void Hold(std::string_view group);
-    void Release(std::string_view group);
+    void Hold(std::string_view name);
+    void Release(std::string_view name);
 
     // These also reach what is already playing.
-    void SetGroupPitch(std::string_view group, float pitch);
+    void SetGroupPitch(std::string_view name, float pitch);
     void SetBusPitch(std::string_view bus, float pitch);
     void SetMasterVolume(float volume) { _masterVolume = Clamp01(volume); }  // everything but the playlist
     void SetPlaylistVolume(float volume) { _playlistVolume = Clamp01(volume); }
@@ -75,7 +75,7 @@ private:
 
     Group* FindGroup(std::string_view name);
     int ChooseVoice(const Group& group) const;
-    void Adjust(int voice) const;
+    void Adjust(int index) const;
     void Silence(int voice);
     float Pitch(const Group& group) const;
     void AdvancePlaylist();
