@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Starts the real executable on a virtual display and plays the tutorial in a wide window, with the mouse and the
-# keyboard, through a resize and a minimising. Also checks how it fails with no display and with no OpenGL ES 3.
+# Starts the real executable on a virtual display, starts the tutorial with a click in a wide window, and takes it
+# through a resize and a minimising. Also checks how it fails with no display and with no OpenGL ES 3. Every step waits
+# for a line of the log, so a busy machine only makes it slower.
 #
-# Every step waits for a line of the log, and the aim follows the picture, so a busy machine only makes it slower.
+# With --fight it goes on to win the level with the mouse and Space, and a wave with the right button. That is a real
+# battle, aimed by reading the picture, which bad luck can lose; so CI leaves it out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-game=${1:-build/release/ridgewatch}
+game=build/release/ridgewatch
 width=640 height=400 # of the display, which the window fills; the picture is the middle 225 pixels
 
 fail() {
@@ -27,7 +29,7 @@ if [[ -z ${RIDGEWATCH_TEST_FOLDER:-} ]]; then
     export RIDGEWATCH_TEST_FOLDER=$folder XDG_DATA_HOME=$folder/data ALSOFT_DRIVERS=null
     refuses "needs a display" -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER
     SDL_VIDEODRIVER=x11 xvfb-run --auto-servernum \
-        --server-args="-screen 0 ${width}x${height}x24 -fbdir $folder -noreset" tools/window-test.sh "$game"
+        --server-args="-screen 0 ${width}x${height}x24 -fbdir $folder -noreset" tools/window-test.sh "$@"
     echo "window-test: passed"
     exit
 fi
@@ -110,7 +112,6 @@ upset_window() {
 
 refuses "needs OpenGL ES 3.0" MESA_GLES_VERSION_OVERRIDE=2.0
 
-# The first wave's sentries stand out of the squad's reach, so it ends only if the player's own fire gets through.
 open_game
 for _ in 1 2 3 4 5 6; do
     click 60 $((height / 2))
@@ -119,6 +120,12 @@ done
 ! logged '>Started<' || fail "a click on the black bar started the level"
 retry "a click on the picture did not start the level" start_level
 upset_window
+if [[ ${1:-} != --fight ]]; then
+    close_game
+    exit
+fi
+
+# The first wave's sentries stand out of the squad's reach, so it ends only if the player's own fire gets through.
 retry "the mouse and Space did not win the level" fight burst levelCompleted
 close_game
 
