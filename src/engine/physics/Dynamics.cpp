@@ -81,6 +81,7 @@ struct Dynamics::Simulation {
         world.getDispatchInfo().m_deterministicOverlappingPairs = true;  // or their order depends on addresses
         world.getSolverInfo().m_numIterations = kSolverIterations;
         world.setForceUpdateAllAabbs(false);
+        broadphase.m_deferedcollide = true;  // one search for new pairs in each step, not one for each body
     }
 };
 

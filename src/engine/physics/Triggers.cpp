@@ -9,7 +9,7 @@ namespace {
 
 // The work of sensing grows with the square of the crowd, so in a large one the sensors take turns.
 constexpr std::size_t kSensorsPerTurn = 256;
-constexpr std::size_t kMaxSensorTurns = 4;
+constexpr std::size_t kMaxSensorTurns = 8;
 
 constexpr float Squared(float value) { return value * value; }
 constexpr std::uint32_t MaskOf(bool condition) { return condition ? ~0u : 0u; }
