@@ -186,7 +186,8 @@ void Campaign(benchmark::State& state) {
 }
 BENCHMARK(Campaign)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-// The real window, drawn as fast as it will go while the good bot fights. It needs a display.
+// The real window, drawn as fast as it will go while the good bot fights. It needs a display. The processor time
+// is that of all threads, so under software GL it holds the drawing too.
 void WindowFrame(benchmark::State& state) {
     constexpr int kLevel = 8;
     constexpr float kSecondsToContact = 8;
@@ -212,7 +213,11 @@ void WindowFrame(benchmark::State& state) {
     bot.PlayUntil([&] { return !measuring; });
     state.counters["fps"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
 }
-BENCHMARK(WindowFrame)->Iterations(10 * kFramesPerSecond)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowFrame)
+    ->Iterations(10 * kFramesPerSecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Benchmarks
