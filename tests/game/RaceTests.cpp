@@ -63,6 +63,14 @@ TEST_F(RaceTest, ALevelThatIsLeftWhilePausedDoesNotFreezeTheNext) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(RaceTest, ALevelThatIsLeftInMidFightLeavesNoBannerOverTheStore) {
+    BeginRange(20);
+    ASSERT_TRUE(game.CanReach("AdBanner"));
+    Events::DebugEvents::OnDebugSkiplevel(3);
+    ASSERT_PLAYS(game.TapWhenReachable("Store", 5));
+    ASSERT_PLAYS(game.TapWhenReachable("CloseStore", 2));
+}
+
 TEST_F(RaceTest, AnEnemyThatFallsBeforeTheAlliesHaveRegisteredDoesNotLoseTheLevel) {
     ProvideCampaign();
     ProvideLevel(kLevelScene, Format(R"("lanes": [{0}], "groups": [{1}, {{"unit": "RedRegular", "at": [0, 20]}}])",

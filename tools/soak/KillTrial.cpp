@@ -45,7 +45,7 @@ void LightFuse(int nanoseconds) {
 }
 
 std::string CheckRestart(Playtest::Driver& driver, const Standing& least) {
-    if (!driver.WaitForControl("Start")) return driver.Failure();
+    if (!driver.WaitForLog("SceneLoaded")) return driver.Failure();
     if (Log::Count(LogLevel::Warning) + Log::Count(LogLevel::Error) > 0) return "the restart logged a problem";
     const Standing now = StandingNow();
     if (now.level >= least.level && now.worth >= least.worth && now.wealth >= least.wealth) return {};

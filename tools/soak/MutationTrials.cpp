@@ -83,10 +83,10 @@ std::string Mutate(const std::string& text, RandomStream& random) {
 
 std::string PlayABattle(Playtest::Driver& driver) {
     Playtest::Bot good(Playtest::BotKind::Good, driver);
-    if (!driver.WaitForControl("Start")) return driver.Failure() + "\n    " + Playtest::StateJson();
     if (!good.PlayUntil([] { return Events::ProgressionEvents::GetProgress() != Enums::Progress::SceneLoaded; })) {
         return driver.Failure();
     }
+    if (!good.Results().empty()) return "the level was decided before it began";
     good.PlayFor(kSecondsOfPlay);
     return {};
 }

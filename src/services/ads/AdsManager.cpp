@@ -61,6 +61,7 @@ void AdsManager::OnEnable() {
     Listen(LevelEvents::onLevelStarted, &AdsManager::HideCrossPromoAds);
     Listen(LevelEvents::onLevelFailed, &AdsManager::HideBanner);
     Listen(LevelEvents::onLevelCompleted, &AdsManager::HideBanner);
+    Listen(ProgressionEvents::onSceneLoaded, &AdsManager::HideBanner);  // the debug panels leave a level in mid-fight
     Listen(BattleEvents::onReviveBlueSoldiers, [this] { ShowBanner(); });
     Listen(UIEvents::onStoreOpen, &AdsManager::OnStoreOpen);
     Listen(UIEvents::onStoreClosed, &AdsManager::OnStoreClosed);
