@@ -69,7 +69,7 @@ TEST_P(DamagedFileTest, NoDamagedAssetBringsTheGameDown) {
             Settings::LevelSettings::kPath,
             Format(R"({{"tutorial": "{0}", "environments": ["Noon"], "levelThemes": [{{"levels": ["{0}"]}}]}})",
                    level));
-        Saves().Save("Progress", Managers::Data::Types::ProgressionData(9, 0, 0, 0, 0, 0));
+        SaveLevel(9);
 
         const std::vector<std::string> files = Assets().UnreadFiles();
         const std::string file = round % 2 == 0 ? Format("levels/{0}.json", level) : random.Pick(files);
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, DamagedFileTest, testing::Range(1, 5));
 class UnreadableAssetTest : public Testing::GameTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(UnreadableAssetTest, IsAnErrorThatNamesItAndNeverACrash) {
-    Saves().Save("Progress", Managers::Data::Types::ProgressionData(9, 0, 0, 0, 0, 0));
+    SaveLevel(9);
     Assets().Provide(GetParam(), "{ garbage");
     game.Start();
     Playtest::Bot(Playtest::BotKind::Good, game).PlayFor(60);

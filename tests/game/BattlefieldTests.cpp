@@ -70,8 +70,7 @@ TEST_F(Battlefield, TheGoodBotLocksAnEnemyInViewByTappingIt) {
 TEST_F(Battlefield, TheGoodBotFindsAHiddenGroupByItsIndicator) {
     SaveStrongLoadout();
     BeginRange(3, R"({"unit": "RedTutorial", "count": 2, "at": [-45, 30]})");
-    int taps = 0;
-    Count(Events::UIEvents::onTapIndicator, taps);
+    const int& taps = Count(Events::UIEvents::onTapIndicator);
     const Deadline patience(RealSeconds(20));
     ASSERT_PLAYS(Bot(BotKind::Good, game).PlayUntil([&] { return Enemies().empty() || patience.HasPassed(); }));
     EXPECT_GT(taps, 0);

@@ -139,8 +139,7 @@ TEST_F(BetweenLevels, EveryUpgradeOfEveryDeliveredWeaponAddsWhatItsTextSays) {
 }
 
 TEST_F(BetweenLevels, TheAmmunitionVideoPaysAgainAndAgain) {
-    int loads = 0;
-    Count(Events::PlayerEvents::onSwitchToSpecialWeapon, loads);
+    const int& loads = Count(Events::PlayerEvents::onSwitchToSpecialWeapon);
     ASSERT_PLAYS(Launch(2, Lull()) && StartLevel() && Watch("AmmoVideo") && Watch("AmmoVideo"));
     game.Wait(1);
     EXPECT_EQ(loads, 2);
@@ -212,8 +211,7 @@ TEST_P(FailingVideos, NeitherReviveNorSkipAndLeaveTheRetry) {
 }
 
 TEST_P(FailingVideos, LoadNoSpecialAmmunition) {
-    int loads = 0;
-    Count(Events::PlayerEvents::onSwitchToSpecialWeapon, loads);
+    const int& loads = Count(Events::PlayerEvents::onSwitchToSpecialWeapon);
     ASSERT_PLAYS(Launch(2, Lull()) && StartLevel() && TryInVain("AmmoVideo") && Press({"MachineGun"}));
     EXPECT_EQ(loads, 0);
 }

@@ -1,7 +1,6 @@
 #include "core/debug/DeviceTests.h"
 #include "core/level/LevelManager.h"
 #include "engine/audio/Audio.h"
-#include "engine/input/Input.h"
 #include "engine/text/TextField.h"
 #include "services/sdk/ABTestEvents.h"
 #include "support/BeforeLevelTest.h"
@@ -16,10 +15,7 @@ protected:
 
     void Enter(std::string_view field, std::string_view text) {
         ASSERT_NO_FATAL_FAILURE(Press(field));
-        Input::TypeText(text);
-        Input::SetKey(Key::Enter, true);
-        game.Frame();
-        Input::SetKey(Key::Enter, false);
+        game.Type(text);
         game.Wait(0.5f);
     }
 };
@@ -30,7 +26,8 @@ TEST_F(DebugBuildTest, ThePanelsAddGoldSwitchTheVariantAndJumpButOnlyForWholeNum
     EXPECT_EQ(Gold(), 35);
 
     std::optional<Enums::GameDifficultyVariant> variant;
-    const Connection watch = Managers::ABTestEvents::OnConfigLoaded.Connect([&](auto chosen) { variant = variant.value_or(chosen); });
+    const Connection watch =
+        Managers::ABTestEvents::OnConfigLoaded.Connect([&](auto chosen) { variant = variant.value_or(chosen); });
     for (const char* text : {"easy", "99999999999"}) Enter("DebugVariant", text);
     EXPECT_EQ(variant, std::nullopt);
     Enter("DebugVariant", "2");

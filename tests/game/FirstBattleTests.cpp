@@ -35,8 +35,7 @@ TEST_F(FirstBattle, ANewPlayerFinishesTheTutorial) {
 TEST_F(FirstBattle, AGoodPlayerWinsThreeWaves) {
     SaveStrongLoadout();
     Arrive(2, kThreeWaves);
-    int waves = 0;
-    Count(Events::BattleEvents::onStartWave, waves);
+    const int& waves = Count(Events::BattleEvents::onStartWave);
 
     Bot bot(BotKind::Good, game);
     ASSERT_PLAYS(bot.FinishLevel());
@@ -48,8 +47,7 @@ TEST_F(FirstBattle, AGoodPlayerWinsThreeWaves) {
 TEST_F(FirstBattle, AnIdlePlayerLosesThem) {
     SaveStrongLoadout();
     Arrive(2, kThreeWaves);
-    int shots = 0;
-    Count(Events::InputEvents::onStartShoot, shots);
+    const int& shots = Count(Events::InputEvents::onStartShoot);
 
     Bot bot(BotKind::Idle, game);
     ASSERT_PLAYS(bot.FinishLevel());
@@ -61,8 +59,7 @@ TEST_F(FirstBattle, AnIdlePlayerLosesThem) {
 
 TEST_F(FirstBattle, OneFingerOverheatsTheGunWhileAnotherAims) {
     BeginRange(2);
-    int shots = 0;
-    Count(Events::InputEvents::onStartShoot, shots);
+    const int& shots = Count(Events::InputEvents::onStartShoot);
     const auto heading = [] { return Camera::Main()->Owner().EulerAngles().y; };
 
     ASSERT_PLAYS(game.Down(1, "MachineGun"));
@@ -92,8 +89,7 @@ TEST_F(FirstBattle, PausingFreezesTheBattle) {
     ASSERT_PLAYS(game.Tap("Pause"));
     const auto battle = BattleHash();
     const Vec3 viewpoint = Camera::Main()->Owner().Position();
-    int shots = 0;
-    Count(Events::InputEvents::onStartShoot, shots);
+    const int& shots = Count(Events::InputEvents::onStartShoot);
     game.Wait(8);
     EXPECT_EQ(BattleHash(), battle);
     EXPECT_EQ(Camera::Main()->Owner().Position(), viewpoint);

@@ -23,10 +23,6 @@ protected:
         ASSERT_EQ(Enemies().size(), 1);
     }
 
-    static void KillAll(const std::vector<Unit*>& units) {
-        for (Unit* unit : units) Kill(*unit);
-    }
-
     void Revive() {
         ASSERT_PLAYS(game.TapWhenReachable("FailRevive", 10));
         ASSERT_PLAYS(game.TapWhenReachable("AdCollect", 10));
@@ -103,8 +99,7 @@ TEST_P(LateLossTest, BetweenWavesAReviveLeadsOnToTheNext) {
 
 TEST_P(LateLossTest, AfterTheLastWaveTheLevelIsWonAndPaidOnce) {
     BeginWaves(R"("RedRegular")");
-    int losses = 0;
-    Count(Events::LevelEvents::onLevelFailed, losses);
+    const int& losses = Count(Events::LevelEvents::onLevelFailed);
     KillAll(Enemies());
     game.Wait(GetParam());
     KillAll(Allies());

@@ -18,7 +18,7 @@ protected:
     }
 
     template <class T>
-    static int Count() {
+    static int HowMany() {
         return static_cast<int>(World::FindAll<T>().size());
     }
 
@@ -67,12 +67,12 @@ TEST_F(TestSceneTest, CoinsAndTextsComeAndGoAndPayNothing) {
     Open("WidgetTest");
     const int gold = Gold();
     for (const char* button : {"Drop coins", "Hop coins", "Pop up"}) Press(button);
-    EXPECT_EQ(Count<Props::CoinDrop>(), 3);
-    EXPECT_EQ(Count<Props::Coin3D>(), 7);
+    EXPECT_EQ(HowMany<Props::CoinDrop>(), 3);
+    EXPECT_EQ(HowMany<Props::Coin3D>(), 7);
     EXPECT_TRUE(game.Shows("Well done!"));
 
     game.Wait(8);
-    EXPECT_EQ(Count<Props::CoinDrop>() + Count<Props::Coin3D>(), 0);
+    EXPECT_EQ(HowMany<Props::CoinDrop>() + HowMany<Props::Coin3D>(), 0);
     EXPECT_FALSE(game.Shows("Well done!"));
     EXPECT_EQ(Gold(), gold);
 }
@@ -80,9 +80,9 @@ TEST_F(TestSceneTest, CoinsAndTextsComeAndGoAndPayNothing) {
 TEST_F(TestSceneTest, AddedUnitsHaveMarkersUntilTheyDie) {
     Open("WidgetTest");
     for (const char* button : {"Add soldier", "Add truck"}) Press(button);
-    ASSERT_PLAYS(game.WaitUntil([] { return Count<UI::TroopLocationIndicator>() >= 2; }, 2));
+    ASSERT_PLAYS(game.WaitUntil([] { return HowMany<UI::TroopLocationIndicator>() >= 2; }, 2));
     Press("Kill all");
-    EXPECT_EQ(Count<UI::TroopLocationIndicator>(), 0);
+    EXPECT_EQ(HowMany<UI::TroopLocationIndicator>(), 0);
 }
 
 TEST_F(TestSceneTest, EachDormantScreenShowsAndIsTappedAwayAgainAndAgain) {

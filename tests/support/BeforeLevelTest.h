@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/data/Records.h"
 #include "core/managers/CurrencyManager.h"
-#include "engine/save/SaveStore.h"
 #include "support/GameTest.h"
 
 namespace Testing {
@@ -13,9 +11,8 @@ protected:
     using GameTest::GameTest;
 
     void Arrive(int gold) {
-        using namespace Managers::Data::Types;
-        Engine::Saves().Save("Progress", ProgressionData(2, 0, 0, 0, 0, 0));
-        Engine::Saves().Save("Rewards", RewardData(gold, 0));
+        SaveLevel(2);
+        SaveGold(gold);
         game.Start();
         WaitForMenu();
     }
@@ -30,8 +27,6 @@ protected:
         ASSERT_PLAYS(game.TapWhenReachable(control, 5));
         game.Wait(0.4f);
     }
-
-    static int Gold() { return Managers::CurrencyManager::Instance()->TotalGold(); }
 };
 
 }  // namespace Testing

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <string_view>
-#include <vector>
 
 #include "battle/units/SoldierBase.h"
 #include "content/screens/LevelScreens.h"
-#include "core/data/DataManager.h"
 #include "core/events/LevelEvents.h"
 #include "core/events/ProgressionEvents.h"
 #include "core/managers/PlayerWeaponsManager.h"
@@ -25,7 +22,7 @@ protected:
     void Open(int level, int sceneIndex = 0, int theme = 0) {
         if (screens) screens->Destroy();
         game.Frame();
-        Managers::Data::DataManager::Instance()->SaveProgress({level, theme, sceneIndex, 0, 0, 0});
+        SetLevel(level, sceneIndex, theme);
         Managers::PlayerWeaponsManager::Instance();
         screens = Engine::Assemble("Level", [](Engine::Object& root) { Content::BuildLevelScreens(root); });
         game.Frame();
@@ -50,19 +47,6 @@ protected:
         return Find<T>().CanvasGroup()->alpha;
     }
 
-    // A count of the event's raises from now on.
-    template <class... Args>
-    const int& Count(Engine::Event<Args...>& event) {
-        int& count = _counts.emplace_back();
-        Hear(event, [&count] { ++count; });
-        return count;
-    }
-
-    template <class Handler, class... Args>
-    void Hear(Engine::Event<Args...>& event, Handler handler) {
-        _connections.push_back(event.Connect(std::move(handler)));
-    }
-
     // A unit that stays where it is put and announces nothing, because it is never brought to life.
     static Soldiers::SoldierBase& Dummy(std::string_view unit, Engine::Vec3 position = {}) {
         return *Engine::Instantiate(Engine::Templates::Get(unit), position, {}, &Engine::World::PrototypeRoot())
@@ -70,10 +54,6 @@ protected:
     }
 
     Engine::Ref<Engine::Object> screens;
-
-private:
-    std::deque<int> _counts;
-    std::vector<Engine::Connection> _connections;
 };
 
 }  // namespace Testing

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/data/DataManager.h"
 #include "core/settings/TroopSettings.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ScreenReader.h"
@@ -66,9 +65,6 @@ protected:
                (Playtest::SavedLevel() == level ||
                 game.Fail(Engine::Format("it is level {0}", Playtest::SavedLevel())));
     }
-
-    static Managers::Data::DataManager& Data() { return *Managers::Data::DataManager::Instance(); }
-    static int Gold() { return Playtest::Gold(); }
 };
 
 }  // namespace Testing

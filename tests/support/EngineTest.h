@@ -10,12 +10,16 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "support/IsNear.h"
+#include "support/Listener.h"
 
 namespace Testing {
 
 // The real engine with an empty world, on the virtual clock, with its log kept for the test to read.
-class EngineTest : public testing::Test {
+class EngineTest : public testing::Test, public Listener {
 protected:
+    ~EngineTest() override { StopListening(); }
+
     void Frames(int count = 1, float step = Engine::Runtime::kFrameStep) {
         for (int i = 0; i < count; ++i) runtime.Frame(step);
     }
@@ -32,10 +36,5 @@ protected:
     Engine::Runtime runtime{{.application = {.productName = "Test"},
                              .log = [this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); }}};
 };
-
-MATCHER_P2(IsNear, expected, tolerance, "") {
-    *result_listener << "which is " << Engine::Distance(arg, expected) << " away";
-    return Engine::Distance(arg, expected) <= tolerance;
-}
 
 }  // namespace Testing

@@ -1,26 +1,20 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "battle/health/SoldierHealth.h"
-#include "battle/units/SoldierBase.h"
 #include "content/scenes/LaneBuilder.h"
-#include "core/data/DataManager.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/LevelEvents.h"
 #include "core/events/UIEvents.h"
 #include "engine/assets/Assets.h"
 #include "engine/navigation/NavMeshSurface.h"
-#include "engine/physics/Collider.h"
-#include "support/GameTest.h"
+#include "support/BattleTest.h"
 
 namespace Testing {
 
 // A battle with the real units on a bare field, and no player.
-class LaneTest : public GameTest {
+class LaneTest : public BattleTest {
 protected:
-    using Unit = Soldiers::SoldierBase;
     using Units = Soldiers::Spawner::SoldierList;
 
     // Two allies out of every enemy's reach, who keep the level from being lost.
@@ -38,10 +32,8 @@ protected:
         Note(LevelEvents::onLevelFailed, "lost ");
         Note(BattleEvents::onEscapeSequence, "escape ");
         Hear(UIEvents::onSetReward, [this](int allies) { story += Engine::Format("reward{0} ", allies); });
-        ReachLevel(2);
+        SetLevel(2);
     }
-
-    static void ReachLevel(int level) { Managers::Data::DataManager::Instance()->SaveProgress({level, 0, 0, 0, 0, 0}); }
 
     // Builds the battle from the fields of a plan, lets the placed units register, and starts the level.
     void Begin(const std::string& fields) {
@@ -49,10 +41,7 @@ protected:
         const auto plan = Engine::LoadAsset<Content::BattlePlan>("battle");
         ASSERT_TRUE(plan);
         Engine::Assemble("Level", [&](Engine::Object& level) {
-            Engine::Object& ground = level.AddChild("Ground");
-            ground.tag = Tags::kGround;
-            ground.layer = Layers::kGround;
-            ground.Add<Engine::BoxCollider>(Engine::Vec3(160, 2, 160), -Engine::kUp);
+            Engine::Object& ground = MakeGround(level.AddChild("Ground"));
             ground.Add<Engine::NavMeshSurface>().size = {160, 160};
             battle = Content::BuildBattle(level, *plan);
         });
@@ -73,15 +62,6 @@ protected:
         return listed;
     }
 
-    static void Kill(Unit& unit) { unit.SoldierEvents().Hit(1'000'000, Tags::kPlayer); }
-    static void KillAll(Units units) {
-        for (const Engine::Ref<Unit>& unit : units) Kill(*unit);
-    }
-
-    template <class Event, class Handler>
-    void Hear(Event& event, Handler handler) {
-        _connections.push_back(event.Connect(std::move(handler)));
-    }
     template <class Event>
     void Note(Event& event, const char* word) {
         Hear(event, [this, word] { story += word; });
@@ -89,9 +69,6 @@ protected:
 
     Engine::Ref<Soldiers::Spawner::RedTroopSpawnHandler> battle;
     std::string story;  // the battle's outcomes, in order
-
-private:
-    std::vector<Engine::Connection> _connections;
 };
 
 }  // namespace Testing

@@ -1,28 +1,21 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "battle/health/SoldierHealth.h"
-#include "battle/units/SoldierBase.h"
 #include "core/data/DataKey.h"
-#include "core/data/Records.h"
 #include "core/settings/LevelSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/save/SaveStore.h"
-#include "playtest/GameState.h"
 #include "playtest/bots/Bot.h"
-#include "support/GameTest.h"
+#include "support/BattleTest.h"
 
 namespace Testing {
 
 // The whole game on a level of the test's own, so that no tuning of the delivered levels can change the outcome.
-class LevelTest : public GameTest {
+class LevelTest : public BattleTest {
 protected:
-    using GameTest::GameTest;
-    using Unit = Soldiers::SoldierBase;
+    using BattleTest::BattleTest;
 
     // Every ordinary level is the first of these scenes, and every special mission the second.
     static constexpr const char* kLevelScene = "Farm1";
@@ -54,13 +47,6 @@ protected:
             "environments": ["Noon"]}})",
                                                 kLevelScene, kMissionScene, missionType));
     }
-
-    // --- The injected save
-
-    static void SaveLevel(int level, int sceneIndex = 0, int theme = 0) {
-        Engine::Saves().Save("Progress", Managers::Data::Types::ProgressionData(level, theme, sceneIndex, 0, 0, 0));
-    }
-    static void SaveGold(int gold) { Engine::Saves().Save("Rewards", Managers::Data::Types::RewardData(gold, 0)); }
 
     // The last machine gun and launcher of the store, well upgraded.
     static void SaveStrongLoadout() {
@@ -104,23 +90,6 @@ protected:
     static Engine::Vec2 OnScreen(const Unit& unit) {
         return Engine::Vec2(Engine::Camera::Main()->WorldToScreenPoint(unit.Owner().Position() + Engine::kUp));
     }
-
-    static void Toughen(Unit& unit) { unit.Health().AddArmor(1'000'000); }
-    static bool IsHurt(const Unit& unit) { return unit.Health().CurrentHP() < unit.Health().MaxHP(); }
-    static void Kill(Unit& unit) { unit.SoldierEvents().Hit(10'000'000, Tags::kPlayer); }
-
-    // Counts how often the event is raised from now on.
-    template <class Event>
-    void Count(Event& event, int& count) {
-        Hear(event, [&count] { ++count; });
-    }
-    template <class Event, class Handler>
-    void Hear(Event& event, Handler handler) {
-        _connections.push_back(event.Connect(std::move(handler)));
-    }
-
-private:
-    std::vector<Engine::Connection> _connections;
 };
 
 }  // namespace Testing

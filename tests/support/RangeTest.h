@@ -3,24 +3,18 @@
 #include <map>
 
 #include "battle/ai/SoldierShoot.h"
-#include "battle/units/SoldierBase.h"
-#include "core/Tags.h"
-#include "core/data/DataManager.h"
 #include "core/events/UIEvents.h"
 #include "core/settings/WeaponStats.h"
 #include "engine/scene/World.h"
 #include "player/projectiles/BulletPool.h"
 #include "player/projectiles/Projectiles.h"
-#include "support/EngineTest.h"
-#include "support/GameTest.h"
+#include "support/BattleTest.h"
 
 namespace Testing {
 
 // A firing range: bare ground, on which a test stands real units and props and shoots at them.
-class RangeTest : public GameTest {
+class RangeTest : public BattleTest {
 protected:
-    using Unit = Soldiers::SoldierBase;
-
     struct Shot {
         const char* kind = "MachineGun1";
         const char* side = Tags::kPlayer;
@@ -29,11 +23,8 @@ protected:
         Engine::Object* target = nullptr;
     };
 
-    RangeTest() : ground(Engine::World::CreateObject("Ground")) {
-        Managers::Data::DataManager::Instance()->SaveProgress({2, 0, 0, 0, 0, 0});  // past the tutorial
-        ground.tag = Tags::kGround;
-        ground.layer = Layers::kGround;
-        ground.Add<Engine::BoxCollider>(Engine::Vec3(400, 4, 400), Engine::Vec3(0, -2, 0));
+    RangeTest() {
+        SetLevel(2);  // past the tutorial
         gun.blueBulletInfo.Speed = gun.redBulletInfo.Speed = 60;
         Hear(Events::UIEvents::onShowShotFeedback, [this](Enums::ShotFeedbackType type) { feedback.push_back(type); });
     }
@@ -75,19 +66,13 @@ protected:
         return projectile;
     }
 
-    template <class Event, class Handler>
-    void Hear(Event& event, Handler handler) {
-        _connections.push_back(event.Connect(std::move(handler)));
-    }
-
-    Engine::Object& ground;
+    Engine::Object& ground = MakeGround(Engine::World::CreateObject("Ground"));
     Settings::WeaponStats gun;
     std::map<const Unit*, int> damageTo;
     std::vector<Enums::ShotFeedbackType> feedback;
 
 private:
     std::map<std::string, Engine::Ref<Weapons::BulletPool>> _pools;
-    std::vector<Engine::Connection> _connections;
 };
 
 }  // namespace Testing

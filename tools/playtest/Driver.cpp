@@ -147,6 +147,14 @@ bool Driver::TapWhenReachable(std::string_view control, float patience) {
     return WaitForControl(control, patience) && Tap(control);
 }
 
+void Driver::Type(std::string_view text) {
+    Input::TypeText(text);
+    for (const bool down : {true, false}) {
+        Input::SetKey(Key::Enter, down);
+        Frame();
+    }
+}
+
 // --- What a player could tell
 
 bool Driver::CanReach(std::string_view control) { return FindReachableControl(control).has_value(); }

@@ -63,6 +63,7 @@ public:
     void Tap(Engine::Vec2 point);
     bool Tap(std::string_view control);
     bool TapWhenReachable(std::string_view control, float patience = 60);
+    void Type(std::string_view text);  // into the focused field, and presses Enter
 
     // --- What a player could tell
     static bool CanReach(std::string_view control);
@@ -78,9 +79,8 @@ public:
     void Resize(Engine::Vec2 pictureSize);
     void SetFrameStep(float seconds) { _options.frameStep = seconds; }
 
-    // Real time since the level was started; and a seed for a bot, the same whenever the run so far was the same.
-    float BattleSeconds() const;
-    std::uint64_t BotSeed() const;
+    float BattleSeconds() const;    // of real time, since the level was started
+    std::uint64_t BotSeed() const;  // the same whenever the run so far was the same
 
     const Options& Settings() const { return _options; }
     const std::string& Failure() const { return _failure; }

@@ -4,7 +4,6 @@
 #include <map>
 #include <sstream>
 
-#include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Gizmos.h"
 #include "engine/scene/World.h"
@@ -88,12 +87,7 @@ Outcome Up(Driver& driver, Words& words) {
 }
 
 Outcome Type(Driver& driver, Words& words) {
-    Input::TypeText(words.Rest());
-    driver.Frame();
-    for (const bool down : {true, false}) {
-        Input::SetKey(Key::Enter, down);
-        driver.Frame();
-    }
+    driver.Type(words.Rest());
     return true;
 }
 

@@ -4,7 +4,8 @@
 #include "core/utilities/Spinner.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/spline/SplinePositioner.h"
-#include "player/rig/Chopper.h"
+#include "player/rig/CameraPathPositioner.h"
+#include "player/rig/ChopperHover.h"
 #include "player/rig/IntroCamera.h"
 #include "player/rig/PlayerMain.h"
 

@@ -20,6 +20,7 @@
 #include "player/rig/PlayerHover.h"
 #include "player/rig/PlayerInputHandler.h"
 #include "player/rig/PlayerMain.h"
+#include "player/rig/SearchLight.h"
 
 namespace Content {
 
@@ -43,14 +44,18 @@ constexpr float kSearchLightAngle = 17;  // degrees: a pool about as wide as the
 constexpr float kSearchLightRange = 400;
 constexpr float kSearchLightIntensity = 1.1f;
 
-Light& AddSearchLight(Object& camera) {
-    auto& light = camera.AddChild("Spot Light").Add<Light>();
+void AddSearchLight(VirtualCamera& camera) {
+    auto& light = camera.Owner().AddChild("Spot Light").Add<Light>();
     light.type = LightType::Spot;
     light.color = kSearchLightColor;
     light.spotAngle = kSearchLightAngle;
     light.range = kSearchLightRange;
     light.intensity = 0;
-    return light;
+
+    auto& fader = light.Owner().Add<SearchLight>();
+    fader.virtualCamera = camera;
+    fader.light = light;
+    fader.intensity = kSearchLightIntensity;
 }
 
 // What the player's rig and the enemy cameras have in common.
@@ -70,10 +75,8 @@ Player::PlayerMain& AddRig(Object& rig, int priority, bool night) {
     hover.settings = settings;
     hover.cameraHolder = holder;
 
-    auto& steadier = rig.Add<CameraSteadier>();
-    steadier.virtualCamera = camera;
-    steadier.searchLightIntensity = kSearchLightIntensity;
-    if (night) steadier.searchLight = AddSearchLight(camera.Owner());
+    rig.Add<CameraSteadier>().virtualCamera = camera;
+    if (night) AddSearchLight(camera);
 
     auto& controller = rig.Add<PlayerCameraController>();
     controller.virtualCamera = camera;
@@ -100,8 +103,8 @@ Object& AddGun(Object& rig, std::string name) {
     return gun;
 }
 
-// A view that is held on a spot of ground would be left behind. Without the hold it rides along with the rig, which
-// follows the column; a lock on an enemy cuts to that group's camera.
+// A view that is held on a spot of ground would be left behind. The tutorial switch leaves that hold off, so the view
+// rides along with the rig, which follows the column; a lock on an enemy cuts to that group's camera.
 void RideWithColumn(PlayerCameraController& controller) {
     controller.isLockOnTutorial = true;
     controller.virtualCamera->Owner().SetLocalEulerAngles({-kColumnLookAhead, 0, 0});

@@ -2,7 +2,6 @@
 
 #include "core/events/UIEvents.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/render/Light.h"
 
 namespace Player::Components {
 
@@ -24,11 +23,6 @@ void CameraSteadier::OnLateUpdate() {
     _lastRigPosition = rigPosition;
     _lockChanged = false;
     _wasLive = virtualCamera == VirtualCamera::Live();
-    if (searchLight) {
-        const float wanted = _wasLive ? searchLightIntensity : 0;
-        searchLight->intensity =
-            MoveTowards(searchLight->intensity, wanted, searchLightIntensity * catchUpRate * Time::Delta());
-    }
 }
 
 }  // namespace Player::Components

@@ -3,21 +3,17 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
-class Light;
 class VirtualCamera;
-}  // namespace Engine
+}
 
 namespace Player::Components {
 
 // Smooths what a change of lock does to the picture. Each lock makes an enemy camera's rig jump above its group; while
-// that camera is on screen, this lets it trail behind and catch up. It also gives the search light to whichever camera
-// is live, since the lights of several rigs would pile up on one spot.
+// that camera is on screen, this lets it trail behind and catch up.
 // It sits on the rig, before the camera controller, which aims from wherever the camera then is.
 class CameraSteadier : public Engine::Component {
 public:
     Engine::Ref<Engine::VirtualCamera> virtualCamera;
-    Engine::Ref<Engine::Light> searchLight;  // at night
-    float searchLightIntensity = 1;
     float catchUpRate = 2.5f;  // share of the remaining way, per second of game time
 
 private:

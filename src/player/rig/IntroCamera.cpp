@@ -4,7 +4,7 @@
 #include "core/utilities/Spinner.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/tween/Tween.h"
-#include "player/rig/Chopper.h"
+#include "player/rig/CameraPathPositioner.h"
 
 namespace Player::Components {
 

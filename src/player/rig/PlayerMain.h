@@ -6,9 +6,8 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
-class CameraBrain;
 class Light;
-}  // namespace Engine
+}
 
 namespace Soldiers {
 class SoldierBase;

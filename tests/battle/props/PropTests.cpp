@@ -18,8 +18,7 @@ using Prop = Testing::RangeTest;
 
 TEST_F(Prop, ReportsEveryHitUntilItsHitPointsRunOut) {
     PropsHealth& tank = *Place("GasTankSmall", kZero).Get<PropsHealth>();
-    int reports = 0;
-    Hear(tank.onDestroy, [&] { ++reports; });
+    const int& reports = Count(tank.onDestroy);
     tank.Hit(tank.maxHP - 1);
     EXPECT_FALSE(tank.IsDestroyed());
     tank.Hit(1);
@@ -79,8 +78,7 @@ TEST_F(Prop, ABarricadeScattersOnlyItsOwnPiecesAndSaysThatItIsGone) {
     Object& crate = World::SpawnRoot().AddChild("Crate", {3.5f, 0.5f, 0});
     crate.Add<BoxCollider>();
     crate.Add<Rigidbody>();
-    int gone = 0;
-    Hear(Events::BattleEvents::onBarricadeDestroy, [&] { ++gone; });
+    const int& gone = Count(Events::BattleEvents::onBarricadeDestroy);
 
     barricade.Owner().Get<PropsHealth>()->Hit(1000);
     EXPECT_TRUE(barricade.IsDestroyed());

@@ -134,8 +134,7 @@ TEST_F(BattleController, AnEscapeIsWonWhenEveryLivingAllyIsAboard) {
 
     // One dies aboard, and one is held back: the others' boarding must not add up to a win.
     allies[3]->SoldierEvents().RestingPointReach(1000);
-    int boarded = 0;
-    Hear(BattleEvents::onSoldierEscapeEvent, [&] { ++boarded; });
+    const int& boarded = Count(BattleEvents::onSoldierEscapeEvent);
     ASSERT_PLAYS(game.WaitUntil([&] { return boarded == 3; }));
     Kill(*allies[0]);
     EXPECT_EQ(story, "");

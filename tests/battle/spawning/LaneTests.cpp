@@ -40,7 +40,7 @@ TEST_F(Lanes, AUnitHitInTheFrameOfItsReleaseIsNotKilledForWantOfHitPoints) {
 }
 
 TEST_F(Lanes, SpecialEnemiesJoinEachInfantryBatchOfTheLanesThatAllowThem) {
-    ReachLevel(kLevelWithSpecials);
+    SetLevel(kLevelWithSpecials);
     std::vector<std::size_t> groups;
     Begin(std::string(kReserves) + R"(, "lanes": [
         {"path": [[-20, 50], [-20, 10]], "waves": ["RedRegular, 0 RedRegular, Drone, 2 RedRegular"]},

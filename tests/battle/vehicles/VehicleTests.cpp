@@ -87,8 +87,7 @@ TEST_P(EachVehicle, DrivesItsLaneAndBringsTheFightToTheAllies) {
 
 TEST_P(EachVehicle, DestroyedOnTheWayItLeavesAWreckAndNobodyAlive) {
     Unit& vehicle = Release(GetParam().name);
-    int blasts = 0;
-    Hear(BattleEvents::onSlowTimeScaleVehicle, [&] { ++blasts; });
+    const int& blasts = Count(BattleEvents::onSlowTimeScaleVehicle);
     game.Wait(2);
     Kill(vehicle);
     game.Wait(3);
@@ -191,8 +190,7 @@ TEST_F(Vehicles, OnlyThePlainKindFallsWithoutABlast) {
         root.Add<VehicleExplode>();
         root.Add<Soldiers::SoldierGroundCheck>().Init();
     };
-    int blasts = 0;
-    Hear(BattleEvents::onSlowTimeScaleVehicle, [&] { ++blasts; });
+    const int& blasts = Count(BattleEvents::onSlowTimeScaleVehicle);
     const Unit& plain = *Assemble("Plain", makePlain).Get<Unit>();
     tank.GroundCheck()->layers = {};
     game.Wait(0.5f);
@@ -201,7 +199,7 @@ TEST_F(Vehicles, OnlyThePlainKindFallsWithoutABlast) {
 }
 
 TEST_F(Vehicles, AllButOneOfTheSpecialsTakeTheFirstPassengersPlaces) {
-    ReachLevel(kLevelWithSpecials);
+    SetLevel(kLevelWithSpecials);
     Unit& truck = Release("Truck");
     std::string names;
     for (const Ref<Unit>& rider : Riders(truck)) names += rider->Owner().name.substr(3, 1);
@@ -211,7 +209,7 @@ TEST_F(Vehicles, AllButOneOfTheSpecialsTakeTheFirstPassengersPlaces) {
 }
 
 TEST_F(Vehicles, AGunCarHaltsWhileItsCrewFiresAndIsFinishedWithThem) {
-    ReachLevel(kLevelWithSpecials);
+    SetLevel(kLevelWithSpecials);
     Unit& car = Release("GunCar", R"("groups": [{"unit": "BlueRegular", "at": [0, -2]}])");
     const Units crew = Riders(car);
     ASSERT_PLAYS(game.WaitUntil([&] { return crew[0]->Owner().Get<Soldiers::Base::SoldierShoot>()->IsShooting(); }));

@@ -97,13 +97,13 @@ TEST_F(StageUtilityTest, HexFormationWalksEachRingFromTheEast) {
 
 TEST_F(StageUtilityTest, ShufflingFavoursNoOrder) {
     std::map<std::vector<int>, int> counts;
-    for (int i = 0; i < 6000; ++i) {
+    for (int i = 0; i < 60'000; ++i) {
         std::vector<int> list{1, 2, 3};
         Helpers::ShuffleList::Shuffle(list);
         ++counts[list];
     }
     EXPECT_EQ(counts.size(), 6u);
-    for (const auto& [order, count] : counts) EXPECT_NEAR(count, 1000, 90);
+    for (const auto& [order, count] : counts) EXPECT_NEAR(count, 10'000, 500);
 }
 
 TEST_F(StageUtilityTest, TextIsTaggedAndMirrored) {

@@ -212,6 +212,32 @@ TEST_F(Aim, TouchesCountOnlyWhileAWaveRuns) {
     EXPECT_FALSE(turns());
 }
 
+TEST_F(Aim, TheLockLessonTakesTheControlsAwayAndGivesThemBack) {
+    BeginRange(3, R"({"unit": "RedTutorial", "at": [0, 10]})");
+    Unit& enemy = *Enemies().front();
+    for (Controller* rig : World::FindAll<Controller>()) rig->DisableCameraOnLockOnTutorial();
+    game.Tap(OnScreen(enemy));
+    EXPECT_EQ(OwnRig().TargetSoldier(), nullptr);
+
+    OwnRig().EnableCameraAfterLockOnTutorial();
+    game.Tap(OnScreen(enemy));
+    EXPECT_EQ(OwnRig().TargetSoldier(), &enemy.Owner());
+}
+
+class LockingMode : public Aim, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Each, LockingMode, testing::Values("Manual", "Disabled"));
+
+TEST_P(LockingMode, NeverPassesTheLockOnAndTakesATapOnlyIfManual) {
+    Assets().Provide(Settings::PlayerControllerSettings::kPath,
+                     Format(R"({{"targetLocking": "{0}", "zoomDuration": 0}})", GetParam()));
+    BeginRange(3, R"({"unit": "RedTutorial", "count": 2, "at": [0, -15], "width": 3})");
+    Unit& enemy = *Enemies().front();
+    game.Tap(OnScreen(enemy));
+    Kill(enemy);
+    EXPECT_EQ(OwnRig().TargetSoldier(), GetParam() == "Manual" ? &enemy.Owner() : nullptr);
+}
+
 TEST_F(Aim, AShakeEndsWhereItBegan) {
     BeginRange(3);
     const Vec3 rest = OwnRig().Owner().Position();

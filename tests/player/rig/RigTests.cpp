@@ -1,7 +1,9 @@
+#include <set>
+
 #include "core/events/LevelEvents.h"
 #include "engine/input/Input.h"
 #include "engine/render/Light.h"
-#include "player/rig/Chopper.h"
+#include "player/rig/ChopperHover.h"
 #include "player/rig/EnemyCamera.h"
 #include "player/rig/IntroCamera.h"
 #include "player/rig/PlayerHover.h"
@@ -85,6 +87,19 @@ TEST_F(Rig, ItCirclesADefence) {
     EXPECT_NEAR(DeltaAngle(before, bearing()), 4 * Tuning().orbitSpeed * World::Find<PlayerHover>()->direction, 0.05f);
     EXPECT_NEAR(Distance(Eye().Position(), OwnRig().Owner().Position()), Tuning().radius, 0.01f);
     EXPECT_NEAR(Eye().Position().y, Tuning().height, 0.01f);
+}
+
+TEST_F(Rig, ItsWayRoundIsLeftToChanceOnlyFromTheSetLevel) {
+    Settings::PlayerControllerSettings settings;
+    settings.randomOrbitDirection = true;
+    const auto waysAt = [&](int level) {
+        SetLevel(level);
+        std::set<float> ways;
+        for (int draw = 0; draw < 40; ++draw) ways.insert(Player::Components::ChooseOrbitDirection(settings));
+        return ways;
+    };
+    EXPECT_THAT(waysAt(settings.startAtLevel - 1), testing::ElementsAre(-1));
+    EXPECT_THAT(waysAt(settings.startAtLevel), testing::ElementsAre(-1, 1));
 }
 
 TEST_F(Rig, ItFollowsTheFirstLivingAllyOfAColumnWithoutCirclingAndThenWatchesTheHelicopter) {

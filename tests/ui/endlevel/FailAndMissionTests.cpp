@@ -39,14 +39,13 @@ TEST_F(FailScreenTest, TheInterstitialOfARetryOutlastsTheLevelAndCanStillBeClose
     game.Wait(5);
     EXPECT_EQ(Time::Scale(), 0);
     ASSERT_PLAYS(game.Tap("AdClose"));
-game.Wait(2);  // the start is armed in game time, which the ad had stopped
-ASSERT_PLAYS(StartLevel() && game.WaitForLog("wave_started_level_4_wave_1", 10));
+    game.Wait(2);  // the start is armed in game time, which the ad had stopped
+    ASSERT_PLAYS(StartLevel() && game.WaitForLog("wave_started_level_4_wave_1", 10));
 }
 
 TEST_F(FailScreenTest, TheStandAloneRetryGivesTheLevelUpOnce) {
     ASSERT_PLAYS(Launch(2, kHopeless) && StartLevel());
-    int retries = 0;
-    const Connection retried = Events::UIEvents::onRetryLevelClicked.Connect([&] { ++retries; });
+    const int& retries = Count(Events::UIEvents::onRetryLevelClicked);
     auto& retry = World::CreateObject("Retry").Add<UI::_Temp::TemporaryRetryUI>();
     retry.OnRetryClicked();
     retry.OnRetryClicked();

@@ -13,12 +13,8 @@ class TroopUnlockTest : public EndOfLevelTest {
 protected:
     static int SavedStep() { return Data().LoadTroopUnlockProgressData().Progress(); }
 
-    int unlocks = 0;
-    int skips = 0;
-
-private:
-    Connection _unlocked = UIEvents::onTroopUnlock.Connect([this] { ++unlocks; });
-    Connection _skipped = UIEvents::onSkipTroop.Connect([this] { ++skips; });
+    const int& unlocks = Count(UIEvents::onTroopUnlock);
+    const int& skips = Count(UIEvents::onSkipTroop);
 };
 
 TEST_F(TroopUnlockTest, AFullBarIsClaimedOnceAndTheTroopIsKept) {

@@ -21,11 +21,7 @@ void Monkey::Act() {
 
 void Monkey::Type() {
     constexpr const char* kOddTexts[]{"", "x", "-500", "5000", "99999999999"};
-    Input::TypeText(_random.Chance(0.3f) ? _random.Pick(kOddTexts) : std::to_string(_random.Range(0, 24)));
-    for (const bool down : {true, false}) {
-        Input::SetKey(Key::Enter, down);
-        _driver.Frame();
-    }
+    _driver.Type(_random.Chance(0.3f) ? _random.Pick(kOddTexts) : std::to_string(_random.Range(0, 24)));
 }
 
 void Monkey::Step(int id, Finger& finger) {

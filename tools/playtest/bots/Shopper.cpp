@@ -68,8 +68,9 @@ bool BuyCheapestUpgrade(Driver& driver, int priceLimit) {
         cheapest = control;
         lowest = price;
     };
-    if (const auto* support = World::Find<Player::Weapons::SoldierSupport>())
+    if (const auto* support = World::Find<Player::Weapons::SoldierSupport>()) {
         consider("UpgradeTroops", support->Cost());
+    }
     for (const auto* slot : World::FindAll<Player::Weapons::Weapon>()) {
         consider(slot->IsMachineGun() ? "UpgradeMachineGun" : "UpgradeMissile", slot->CurrentValue());
     }

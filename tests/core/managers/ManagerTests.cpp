@@ -37,16 +37,13 @@ protected:
     // From now on, each raise of the event adds its argument to the list.
     template <class T>
     void Record(Event<T>& event, std::vector<T>& values) {
-        _connections.push_back(event.Connect([&values](T value) { values.push_back(value); }));
+        Hear(event, [&values](T value) { values.push_back(value); });
     }
 
     static void AddTimeController(std::string settings) {
         World::CreateObject("Time").Add<TimeController>().devSettings =
             AssetOf<Settings::DeveloperSettings>(std::move(settings));
     }
-
-private:
-    std::vector<Connection> _connections;
 };
 
 class Mayor : public Utilities::Singleton<Mayor> {

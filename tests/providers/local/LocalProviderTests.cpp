@@ -20,16 +20,13 @@ protected:
 
     template <class... Args>
     void Note(Event<Args...>& event, std::string name) {
-        _connections.push_back(event.Connect([this, name] { heard.push_back(name); }));
+        Hear(event, [this, name] { heard.push_back(name); });
     }
 
     std::filesystem::path PathOf(const char* file) const { return std::filesystem::path(folder.Path()) / file; }
 
     TemporaryFolder folder;
     std::vector<std::string> heard;
-
-private:
-    std::vector<Connection> _connections;
 };
 
 TEST_F(LocalProviderTest, AVideoPaysBeforeItClosesAndOnlyAfterItsCountdown) {

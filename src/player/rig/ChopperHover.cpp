@@ -1,7 +1,6 @@
-#include "player/rig/Chopper.h"
+#include "player/rig/ChopperHover.h"
 
 #include "core/events/LevelEvents.h"
-#include "engine/spline/SplinePositioner.h"
 #include "player/rig/PlayerHover.h"
 
 namespace Player::Chopper {
@@ -14,25 +13,13 @@ constexpr Duration kChopperHideDelay = Seconds(2.5f);
 
 }  // namespace
 
-void CameraPathPositioner::OnCreate() { _positioner = Owner().Get<SplinePositioner>(); }
-
-void CameraPathPositioner::OnLateUpdate() {
-    if (stopMovement || !_positioner) return;
-    position += Time::Delta() * cameraSpeed;
-    if (position >= 1) position = 0;
-    _positioner->SetPercent(position);
-}
-
-void CameraPathPositioner::StopMovement() {
-    stopMovement = true;
-    if (_positioner) _positioner->SetEnabled(false);
-}
-
 void ChopperHover::OnEnable() {
     Listen(Events::LevelEvents::onLevelStarted, [this] { After(kChopperHideDelay, &ChopperHover::DisableChopper); });
 }
 
-void ChopperHover::OnStart() {
+void ChopperHover::OnStart() { SetDirection(); }
+
+void ChopperHover::SetDirection() {
     if (settings) direction = Components::ChooseOrbitDirection(*settings);
 }
 
