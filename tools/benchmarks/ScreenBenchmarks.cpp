@@ -14,9 +14,13 @@ namespace {
 
 using namespace Engine;
 
-RuntimeOptions WithoutLog() { return {.log = [](LogLevel, std::string_view) {}}; }
+RuntimeOptions WithoutLog() {
+    return {.log = [](LogLevel, std::string_view) {}};
+}
 
-Object& AddLevelScreens() { return Assemble("Level", [](Object& root) { Content::BuildLevelScreens(root); }); }
+Object& AddLevelScreens() {
+    return Assemble("Level", [](Object& root) { Content::BuildLevelScreens(root); });
+}
 
 // Up to the end of their first frame, in which the store fills itself.
 void LevelScreensBuild(benchmark::State& state) {
@@ -43,7 +47,8 @@ void UiDrawListBuild(benchmark::State& state) {
     eye.Add<Camera>().fieldOfView = 50;
     std::vector<Object*> units;
     for (int i = 0; i < state.range(); ++i) {
-        units.push_back(&Instantiate(Templates::Get("RedRegular"), {Random().Range(-15.0f, 15.0f), 0, Random().Range(-15.0f, 40.0f)}));
+        units.push_back(&Instantiate(Templates::Get("RedRegular"),
+                                     {Random().Range(-15.0f, 15.0f), 0, Random().Range(-15.0f, 40.0f)}));
     }
     runtime.Frame(Runtime::kFrameStep);
     for (std::size_t i = 0; i < units.size(); i += 4) units[i]->Get<Soldiers::SoldierEvents>()->Hit(1, "Player");

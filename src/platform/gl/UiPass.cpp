@@ -82,7 +82,9 @@ void PaintSvg(const AtlasEntry& entry, AtlasPatch& patch) {
     for (int y = 0; y < std::min(entry.height, picture->h); ++y) {
         const auto* rgba = static_cast<const std::uint8_t*>(picture->pixels) + std::ptrdiff_t{y} * picture->pitch;
         for (int x = 0; x < std::min(entry.width, picture->w); ++x, rgba += 4) {
-            const auto weighted = [rgba](int channel) { return static_cast<std::uint8_t>(rgba[channel] * rgba[3] / 255); };
+            const auto weighted = [rgba](int channel) {
+                return static_cast<std::uint8_t>(rgba[channel] * rgba[3] / 255);
+            };
             patch.Inside(x, y) = {weighted(0), weighted(1), weighted(2), rgba[3]};
         }
     }

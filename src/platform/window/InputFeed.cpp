@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
-#include "engine/ui/ScreenReader.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/ScreenReader.h"
 #include "platform/window/Letterbox.h"
 
 namespace Platform {

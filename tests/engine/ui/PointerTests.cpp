@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/text/TextField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasTest.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/ScreenReader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "engine/text/TextField.h"
 
 namespace Testing {
 using namespace Engine;
@@ -150,8 +150,8 @@ TEST_F(PointerTest, ASliderFollowsTheFingerWithinItsRange) {
     slider.Bind(slider.onValueChanged, [&](float value) { values.push_back(value); });
 
     Down(0, {250, 200});
-Frames();
-Move(0, {0, 900});
+    Frames();
+    Move(0, {0, 900});
     EXPECT_THAT(values, testing::ElementsAre(25, 40));
     EXPECT_EQ(slider.handle->WorldRect().Center(), Vec2(100, 200));
 }

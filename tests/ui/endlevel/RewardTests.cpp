@@ -44,8 +44,8 @@ TEST_F(RewardTest, AVideoPaysTheMultipleUnderThePointerOnceWhateverElseIsTapped)
     ASSERT_PLAYS(game.TapWhenReachable("AdCollect", 4) && game.WaitForControl("UnlockContinue", 10));
     game.Wait(5);
     EXPECT_EQ(Gold(), before + product);
-EXPECT_TRUE(game.Shows("20%"));
-ASSERT_PLAYS(game.Tap("UnlockContinue") && ReachesLevel(3));
+    EXPECT_TRUE(game.Shows("20%"));
+    ASSERT_PLAYS(game.Tap("UnlockContinue") && ReachesLevel(3));
 }
 
 TEST_F(RewardTest, ADeclineThatComesFirstShutsTheVideoOut) {
