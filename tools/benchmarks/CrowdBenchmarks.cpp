@@ -36,6 +36,7 @@ void WalkingAgents(benchmark::State& state) {
     Runtime runtime;
     Object& field = BuildFieldWithHouses();
     std::vector<NavAgent*> agents;
+    agents.reserve(state.range());
     for (int i = 0; i < state.range(); ++i)
         agents.push_back(&field.AddChild("Agent", SomewhereOnTheField()).Add<NavAgent>());
     for (auto _ : state) {

@@ -47,6 +47,7 @@ void WalkingSensingUnits(benchmark::State& state) {
     BuildSolidGround();
     World::CreateObject("Field").Add<NavMeshSurface>();
     std::vector<NavAgent*> agents;
+    agents.reserve(state.range());
     for (int i = 0; i < state.range(); ++i) {
         agents.push_back(&BuildSensingUnit(i, SomewhereWithin(kField), 10, 25).Add<NavAgent>());
     }
@@ -83,7 +84,9 @@ void BuildThrownRagdoll(Object& doll) {
 void BuildCollapsingWall(Object& wall) {
     wall.SetPosition(SomewhereWithin(90));
     auto& shatter = wall.Add<Shatter>();
-    for (int i = 0; i < 20; ++i) shatter.Cut("Block", Vec3(i % 5, 0.5f + static_cast<float>(i / 5), 0), kOne);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 5; ++column) shatter.Cut("Block", Vec3(column, 0.5f + row, 0), kOne);
+    }
     wall.Add<Structure>().Damage(1);
 }
 

@@ -46,6 +46,7 @@ void UiDrawListBuild(benchmark::State& state) {
     eye.LookAt(kZero);
     eye.Add<Camera>().fieldOfView = 50;
     std::vector<Object*> units;
+    units.reserve(state.range());
     for (int i = 0; i < state.range(); ++i) {
         units.push_back(&Instantiate(Templates::Get("RedRegular"),
                                      {Random().Range(-15.0f, 15.0f), 0, Random().Range(-15.0f, 40.0f)}));
