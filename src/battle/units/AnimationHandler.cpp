@@ -18,6 +18,8 @@ void AnimationHandler::OnEnable() {
         Listen(events->onShoot, &AnimationHandler::PlayerInRange);
         Listen(events->onRevive, &AnimationHandler::Revive);
     }
+    // Switched off, as the model of a body that falls apart is, it has missed its gun ceasing fire.
+    if (_soldierShoot) PlayerInRange(_soldierShoot->IsShooting());
 }
 
 void AnimationHandler::SpawnBullet() {

@@ -100,6 +100,24 @@ TEST_F(CombatTest, DeathBlindsAUnitAndAReviveLetsItSeeWhoIsStillThere) {
     EXPECT_EQ(StateOf(ally), "Shoot");
 }
 
+// Falling apart switches the model off, so the body misses its gun ceasing fire.
+TEST_F(CombatTest, AUnitThatFellApartIsNotRevivedStillShooting) {
+    Unit& ally = Place("BlueSkeleton", kZero, TestGun);
+    Unit& enemy = Place("RedTutorial", {0, 0, 6}, Tough);
+    Place("RedTutorial", {0, 0, 100});  // keeps the battle going
+    game.Wait(1.1f);
+    ASSERT_EQ(StateOf(ally), "Shoot");
+    Kill(ally);
+    game.Frame();
+    Kill(enemy);
+    game.Wait(1);
+
+    Events::BattleEvents::ReviveBlueSoldiers();
+    game.Wait(1);
+    EXPECT_FALSE(GunOf(ally).IsShooting());
+    EXPECT_NE(StateOf(ally), "Shoot");
+}
+
 TEST_F(CombatTest, AHitAlertsEverybodyNearbyUnlessItIsThePlayersOrOnATower) {
     struct Case {
         const char* by;
