@@ -37,6 +37,12 @@ TEST_F(DebugBuildTest, ThePanelsAddGoldSwitchTheVariantAndJumpButOnlyForWholeNum
     EXPECT_FALSE(game.CanReach("DebugLevel"));
     Press("Start");
     EXPECT_FALSE(game.CanReach("DebugGold"));
+    for (const auto& [button, powerup] :
+         {std::pair("DebugMines", "LandMines"), std::pair("DebugMissiles", "Missiles"),
+          std::pair("DebugAmmo", "SpecialAmmo"), std::pair("DebugDual", "DualWeapon")}) {
+        ASSERT_NO_FATAL_FAILURE(Press(button));
+        EXPECT_TRUE(game.Logged(Format("Powerup: {0}", powerup))) << button;
+    }
     for (const char* text : {"four", "4.0", "99999999999"}) Enter("DebugLevel", text);
     EXPECT_EQ(Managers::Level::LevelManager::Instance()->LevelCount(), 2);
     Enter("DebugLevel", "4");
@@ -51,7 +57,7 @@ TEST_F(ReleaseBuildTest, NoTouchReachesTheDebugPanels) {
     Arrive(0);
     EXPECT_FALSE(game.CanReach("DebugGold") || game.CanReach("DebugVariant"));
     Press("Start");
-    EXPECT_FALSE(game.CanReach("DebugLevel"));
+    EXPECT_FALSE(game.CanReach("DebugLevel") || game.CanReach("DebugAmmo"));
 
     for (const char* field : {"DebugGold", "DebugVariant", "DebugLevel"}) {
         game.Tap(Vec2(World::FindObject(field)->Position()));
