@@ -40,9 +40,10 @@ void AddPowerupButtons(Object& canvas, float belowY) {
     constexpr float kGap = 20;
     for (int index = 0; index < std::ssize(kGrants); ++index) {
         const Grant grant = kGrants[index];
-        const auto column = static_cast<float>(index % 2);
-        const auto row = static_cast<float>(1 + index / 2);
-        const Vec2 at{100 + column * (kSize.x + kGap), belowY - row * (kSize.y + kGap)};
+        const int column = index % 2;
+        const int row = 1 + index / 2;
+        const Vec2 at{100 + static_cast<float>(column) * (kSize.x + kGap),
+                      belowY - static_cast<float>(row) * (kSize.y + kGap)};
         Button& button =
             AddButton(canvas, std::string("Debug") + grant.name, At(kMidLeft, at, kSize), kPurple, grant.name).button;
         button.Bind(button.onClick, [use = grant.use] { (PowerupsManager::Instance()->*use)(); });
