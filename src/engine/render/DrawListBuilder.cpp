@@ -1,7 +1,9 @@
 #include "engine/render/DrawListBuilder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
 
@@ -98,6 +100,7 @@ void DrawListBuilder::Reset() {
         for (MeshBatch& batch : batches) batch.instances.clear();
     }
     for (std::vector<Quad>& quads : _quads) quads.clear();
+    for (auto& recent : _recentBatches) recent.fill({});  // the batches are reordered at the end of a build
     _list.lamps.clear();
     _list.showsSky = false;
     _list.time = static_cast<float>(Time::Now());
@@ -213,9 +216,16 @@ void DrawListBuilder::AddShadow(const SharedMesh& mesh, const Mat4& localToWorld
 MeshInstance& DrawListBuilder::AddInstance(Pass pass, const SharedMesh& mesh, const Mat4& localToWorld) {
     const auto passIndex = static_cast<std::size_t>(pass);
     std::vector<MeshBatch>& batches = _list.passes[passIndex];
-    const auto [entry, isNew] = _batchIndices[passIndex].try_emplace(mesh.get(), batches.size());
-    if (isNew) batches.push_back({mesh, {}});
-    MeshInstance& instance = batches[entry->second].instances.emplace_back();
+    // Meshes lie at least this far apart, so the bits below tell nothing.
+    constexpr int kAlignmentBits = 4;
+    RecentBatch& recent =
+        _recentBatches[passIndex][(std::bit_cast<std::uintptr_t>(mesh.get()) >> kAlignmentBits) % kRecentBatches];
+    if (recent.mesh != mesh.get()) {
+        const auto [entry, isNew] = _batchIndices[passIndex].try_emplace(mesh.get(), batches.size());
+        if (isNew) batches.push_back({mesh, {}});
+        recent = {mesh.get(), entry->second};
+    }
+    MeshInstance& instance = batches[recent.index].instances.emplace_back();
     const Mat4 rows = glm::transpose(localToWorld);
     instance.rows = {rows[0], rows[1], rows[2]};
     return instance;

@@ -52,6 +52,12 @@ public:
 private:
     using Quad = std::array<StampVertex, 4>;
 
+    struct RecentBatch {
+        const Mesh* mesh = nullptr;
+        std::size_t index = 0;  // in its pass
+    };
+    static constexpr std::size_t kRecentBatches = 64;  // per pass; more than the parts of any figure
+
     void Reset();
     void SetLighting();
     void SetView(const Camera& camera);
@@ -72,6 +78,9 @@ private:
     Vec3 _viewForward{0, 0, 1};
     Vec3 _stampLight{1};
     std::array<std::unordered_map<const Mesh*, std::size_t>, kPassCount> _batchIndices;
+    // The parts of one kind of figure come round again and again, so each pass remembers where its latest meshes
+    // went, and the map is seldom asked more than once a frame about a mesh.
+    std::array<std::array<RecentBatch, kRecentBatches>, kPassCount> _recentBatches{};
     std::array<std::vector<Quad>, 4> _quads;                  // by layer
     std::vector<std::pair<float, std::size_t>> _effectOrder;  // minus the depth, and the index
 };
