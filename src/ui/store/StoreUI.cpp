@@ -19,7 +19,8 @@ void StoreUI::OnEnable() {
 }
 
 void StoreUI::Open(Tab tab) {
-    if (_isOpen) return;
+    // Never over a running battle, however late a click arrives.
+    if (_isOpen || Events::ProgressionEvents::GetProgress() == Enums::Progress::Started) return;
     _isOpen = true;
     storeScreen->ShowScreen();
     HideMenuScreen();

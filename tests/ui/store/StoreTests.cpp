@@ -6,6 +6,7 @@
 #include "engine/ui/ScreenReader.h"
 #include "support/BeforeLevelTest.h"
 #include "ui/hud/CrosshairUI.h"
+#include "ui/store/StoreUI.h"
 #include "ui/store/StoreUITroop.h"
 #include "ui/store/StoreUIWeapons.h"
 
@@ -181,6 +182,16 @@ TEST_F(StoreTest, TheStoreCoversTheStartAndIsGoneOnceTheLevelRuns) {
     Press("Resume");
     EXPECT_FALSE(game.CanReach("CloseStore"));
     EXPECT_FALSE(game.CanReach("Store"));
+}
+
+// Soak play once found the store open over a running battle. However a late click gets through, the store stays shut.
+TEST_F(StoreTest, NothingOpensTheStoreOnceTheLevelRuns) {
+    Arrive(0);
+    Press("Start");
+    World::Find<UI::Store::StoreUI>()->OpenMachineGunStore();
+    game.Wait(2);
+    EXPECT_FALSE(game.CanReach("CloseStore"));
+    EXPECT_TRUE(game.CanReach("Pause"));
 }
 
 }  // namespace
