@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures every figure of docs/performance.md, in about three minutes. Let nothing else run meanwhile.
+# Measures every figure of docs/performance.md, in about eight minutes. Let nothing else run meanwhile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -45,6 +45,9 @@ fi
 cmake --preset release >/dev/null
 cmake --build --preset release --target ridgewatch benchmarks >/dev/null
 
-benchmarks 'BattleFrame|LevelSwap|WalkingSensingUnits|DrawListBuild/OneKind'
+# A shared machine can slow a whole run down by half: the battles are run five times, for their median and best.
+build/release/benchmarks --benchmark_filter=BattleFrame --benchmark_repetitions=5 --benchmark_report_aggregates_only \
+    2>/dev/null | grep -E '_(median|best) '
+benchmarks 'LevelSwap|WalkingSensingUnits|DrawListBuild/OneKind'
 benchmarks Campaign
 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" tools/measure.sh --on-display

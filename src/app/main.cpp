@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "platform/LargePages.h"
 #include "platform/Rumble.h"
 #include "platform/audio/OpenAlDevice.h"
 #include "platform/window/FramePacer.h"
@@ -24,6 +25,7 @@ constexpr bool kDebugBuild = false;
 
 int main() {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // so that a log sent to a file is whole even after a kill
+    Platform::UseLargePages();
 
     Platform::Window window(kTitle, {.space = "MachineGun", .rightButton = "Missile"});
     if (!window.Error().empty()) {
@@ -52,6 +54,7 @@ int main() {
             pacer.Restart();
         }
         game.Frame(step);
+        Platform::UseLargePages();
         rumble.Step(step);
         window.Draw();
         if (first) Engine::Log::Info("The first frame is on the screen");

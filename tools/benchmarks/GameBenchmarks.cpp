@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "battle/spawning/RedTroopSpawnHandler.h"
 #include "benchmarks/FrameMeter.h"
@@ -117,6 +119,8 @@ BENCHMARK(BattleFrame)
     ->Arg(1000)
     ->Iterations(20 * kFramesPerSecond)
     ->UseManualTime()
+    // With repetitions: the best run is the one that the rest of the machine disturbed least.
+    ->ComputeStatistics("best", [](const std::vector<double>& runs) { return std::ranges::min(runs); })
     ->Unit(benchmark::kMillisecond);
 
 // --- The levels as they are

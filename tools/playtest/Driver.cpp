@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ScreenReader.h"
+#include "platform/LargePages.h"
 #include "platform/Offscreen.h"
 #include "providers/local/LocalProviders.h"
 #include "services/ads/AdEvents.h"
@@ -28,6 +29,7 @@ bool AnyHolds(std::span<const std::string> lines, std::string_view text) {
 }  // namespace
 
 Driver::Driver(Options options) : _options(std::move(options)) {
+    Platform::UseLargePages();
     if (_options.dataFolder.empty()) _options.dataFolder = _temporaryFolder.emplace().Path();
     _levelStarted = Events::LevelEvents::onLevelStarted.Connect([this] { _battleStart = Time::Now(Clock::Real); });
     Launch();
@@ -72,6 +74,7 @@ std::uint64_t Driver::BotSeed() const { return ~(_options.seed << 32) + static_c
 void Driver::Frame() {
     if (beforeFrame) beforeFrame();
     _game->Frame(_options.frameStep);
+    Platform::UseLargePages();  // as the game does
     if (afterFrame) afterFrame();
 }
 

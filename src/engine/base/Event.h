@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Prefetch.h"
+
 namespace Engine {
 
 namespace Detail {
@@ -28,9 +30,12 @@ protected:
 
     template <class Call>
     void CallEach(Call call) {
+        // Each handler lives on its own in the heap, and a battle-wide event has a thousand of them.
+        constexpr std::size_t kAhead = 4;
         bool sawDisconnected = false;
         ++_raising;
         for (std::size_t i = 0, count = _handlers.size(); i < count; ++i) {
+            if (i + kAhead < count) Prefetch(_handlers[i + kAhead].get(), sizeof(Handler) + 32);
             if (_handlers[i]->connected) {
                 call(*_handlers[i]);
             } else {
