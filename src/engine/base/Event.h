@@ -30,12 +30,14 @@ protected:
 
     template <class Call>
     void CallEach(Call call) {
-        // Each handler lives on its own in the heap, and a battle-wide event has a thousand of them.
+        // Each handler lives on its own in the heap, and a battle-wide event has a thousand of them: fetch the flag
+        // and the call of one a few places ahead.
         constexpr std::size_t kAhead = 4;
+        constexpr std::size_t kHandlerBytes = sizeof(Handler) + sizeof(std::function<void()>);
         bool sawDisconnected = false;
         ++_raising;
         for (std::size_t i = 0, count = _handlers.size(); i < count; ++i) {
-            if (i + kAhead < count) Prefetch(_handlers[i + kAhead].get(), sizeof(Handler) + 32);
+            if (i + kAhead < count) Prefetch(_handlers[i + kAhead].get(), kHandlerBytes);
             if (_handlers[i]->connected) {
                 call(*_handlers[i]);
             } else {
