@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Measures every figure of docs/performance.md, in about eight minutes. Let nothing else run meanwhile.
+# Measures every figure of docs/performance.md, in about five minutes once built. Let nothing else run meanwhile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# benchmarks FILTER [OPTION...]
 benchmarks() {
-    build/release/benchmarks --benchmark_filter="$1" 2>/dev/null | grep -v '^-\|^Benchmark'
+    build/release/benchmarks --benchmark_filter="$1" "${@:2}" 2>/dev/null | grep -v '^-\|^Benchmark'
 }
 
 # milliseconds_until TEXT: reads the game's log up to that text, and prints the time since $start.
@@ -46,8 +47,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target ridgewatch benchmarks >/dev/null
 
 # A shared machine can slow a whole run down by half: the battles are run five times, for their median and best.
-build/release/benchmarks --benchmark_filter=BattleFrame --benchmark_repetitions=5 --benchmark_report_aggregates_only \
-    2>/dev/null | grep -E '_(median|best) '
+benchmarks BattleFrame --benchmark_repetitions=5 --benchmark_report_aggregates_only | grep -E '_(median|best) '
 benchmarks 'LevelSwap|WalkingSensingUnits|DrawListBuild/OneKind'
 benchmarks Campaign
 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" tools/measure.sh --on-display

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kHeapStep = 64 << 20;   // bytes: the heap grows by at least this much at a time
 constexpr int kHeapBlock = 32 << 20;  // blocks up to this size come from the heap as well
-constexpr std::uintptr_t kPage = 4096;
 
 char* HeapEnd() { return static_cast<char*>(sbrk(0)); }
 
@@ -39,7 +38,8 @@ void UseLargePages() {
 
     char* end = HeapEnd();
     if (end <= advisedTo) return;
-    char* from = advisedTo - reinterpret_cast<std::uintptr_t>(advisedTo) % kPage;
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));  // advice starts on a page
+    char* from = advisedTo - reinterpret_cast<std::uintptr_t>(advisedTo) % page;
     // Refused where the system has large pages switched off; the game runs on as before.
     madvise(from, static_cast<std::size_t>(end - from), MADV_HUGEPAGE);
     advisedTo = end;
