@@ -49,6 +49,7 @@ void Collider::OnEnable() {
 void Collider::OnDisable() {
     if (!IsTrigger()) Facility<Dynamics>().Remove(*this);
     Owner().Unwatch(*this);
+    Facility<Triggers>().Remove(*this);
     Facility<ColliderIndex>().Remove(*this);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 
+#include "engine/base/Prefetch.h"
 #include "engine/physics/BulletMath.h"
 
 namespace Engine {
@@ -13,8 +14,68 @@ namespace {
 // A leaf is this much larger than its collider, so that a walker is replanted only every few frames.
 constexpr float kLeafMargin = 0.4f;
 
+// A box of the tree is passed over only if it lies this far off a volume searched for: well above the rounding of the
+// tests below, and of the gap within which two volumes touch.
+constexpr float kSearchSlack = 0.01f;
+
 btDbvtVolume ToTreeVolume(const Bounds& bounds) {
     return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
+}
+
+// Whether a box of the tree may hold part of a volume. Its box along the axes says little of one that is long and
+// turned, so a box must also meet the volume's own box on the volume's axes, and the sphere that holds it.
+class Reach {
+public:
+    Reach(const Bounds& bounds, const Volume& volume)
+        : _bounds(ToTreeVolume(bounds)),
+          _center(volume.center),
+          _axes(glm::mat3_cast(volume.rotation)),
+          _half(volume.halfCore + volume.radius + kSearchSlack),
+          _outer(volume.OuterRadius() + kSearchSlack) {}
+
+    bool Meets(const btDbvtVolume& box) const { return Intersect(box, _bounds) && MeetsTurned(box); }
+
+private:
+    bool MeetsTurned(const btDbvtVolume& box) const {
+        const Vec3 min = FromBullet(box.Mins());
+        const Vec3 max = FromBullet(box.Maxs());
+        const Vec3 half = (max - min) / 2.0f;
+        const Vec3 offset = (min + max) / 2.0f - _center;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(Dot(offset, _axes[axis])) > _half[axis] + Dot(half, glm::abs(_axes[axis]))) return false;
+        }
+        const Vec3 outside = glm::max(glm::abs(offset) - half, kZero);
+        return Dot(outside, outside) <= _outer * _outer;
+    }
+
+    btDbvtVolume _bounds;
+    Vec3 _center;
+    glm::mat3 _axes;
+    Vec3 _half;
+    float _outer;
+};
+
+// Hands each leaf whose box meets to `take`. Both children of a node are tested together, so that their fetches from
+// memory overlap, and the children of a node that it will come back to are asked for ahead.
+template <class Meets, class Take>
+void Walk(const btDbvtNode* root, const Meets& meets, const Take& take, std::vector<const btDbvtNode*>& stack) {
+    if (!root || !meets(root->volume)) return;
+    if (root->isleaf()) return take(*root);
+    stack.assign(1, root);
+    while (!stack.empty()) {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        for (const btDbvtNode* child : node->childs) {
+            if (!meets(child->volume)) continue;
+            if (child->isleaf()) {
+                take(*child);
+                continue;
+            }
+            Prefetch(child->childs[0], sizeof(btDbvtNode));
+            Prefetch(child->childs[1], sizeof(btDbvtNode));
+            stack.push_back(child);
+        }
+    }
 }
 
 struct LeafCollector : btDbvt::ICollide {
@@ -32,7 +93,7 @@ struct LeafCollector : btDbvt::ICollide {
 struct ColliderIndex::Trees {
     std::array<btDbvt, kLayerCount> byLayer;
     LayerMask used;
-    btNodeStack stack;
+    std::vector<const btDbvtNode*> stack;
 
     btDbvt& Of(Layer layer) { return byLayer[static_cast<int>(layer)]; }
 };
@@ -52,12 +113,13 @@ void ColliderIndex::Add(Collider& collider) {
         _items[collider._slot] = {.collider = &collider, .id = collider._id};
         MarkStale(collider._slot);
     }
-    _registrations.push_back({collider._id, collider._slot, &collider});
+    _registeredIds.push_back(collider._id);
+    _registrations.push_back({collider._slot, &collider});
     ++_count;
 }
 
 void ColliderIndex::Remove(Collider& collider) {
-    std::ranges::lower_bound(_registrations, collider._id, {}, &Registration::id)->collider = nullptr;
+    _registrations[std::ranges::lower_bound(_registeredIds, collider._id) - _registeredIds.begin()].collider = nullptr;
     --_count;
     if (collider._slot >= 0) {
         Uproot(_items[collider._slot]);
@@ -73,15 +135,23 @@ void ColliderIndex::MarkStale(int slot) {
 }
 
 void ColliderIndex::Tidy() {
-    std::erase_if(_registrations, [](const Registration& registration) { return !registration.collider; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _registrations.size(); ++i) {
+        if (!_registrations[i].collider) continue;
+        _registeredIds[kept] = _registeredIds[i];
+        _registrations[kept++] = _registrations[i];
+    }
+    _registeredIds.resize(kept);
+    _registrations.resize(kept);
     for (const Item& item : _items) {
         if (item.collider && item.collider->Owner().layer != item.layer) MarkStale(item.collider->_slot);
     }
 }
 
 Collider* ColliderIndex::Find(std::uint32_t id) const {
-    const auto found = std::ranges::lower_bound(_registrations, id, {}, &Registration::id);
-    return found != _registrations.end() && found->id == id ? found->collider : nullptr;
+    const auto found = std::ranges::lower_bound(_registeredIds, id);
+    return found != _registeredIds.end() && *found == id ? _registrations[found - _registeredIds.begin()].collider
+                                                         : nullptr;
 }
 
 void ColliderIndex::Uproot(Item& item) {
@@ -118,11 +188,20 @@ const ColliderIndex::Items& ColliderIndex::Collect(LayerMask layers, Search sear
     return _found;
 }
 
+template <class Meets>
+const ColliderIndex::Items& ColliderIndex::Gather(LayerMask layers, const Meets& meets) {
+    const auto take = [&](const btDbvtNode& leaf) { _found.push_back(&_items[leaf.dataAsInt]); };
+    return Collect(layers, [&](const btDbvt& tree, LeafCollector&) { Walk(tree.m_root, meets, take, _trees->stack); });
+}
+
 const ColliderIndex::Items& ColliderIndex::Near(const Bounds& bounds, LayerMask layers) {
-    const btDbvtVolume box = ToTreeVolume(bounds);
-    return Collect(layers, [&](const btDbvt& tree, LeafCollector& collector) {
-        tree.collideTVNoStackAlloc(tree.m_root, box, _trees->stack, collector);
-    });
+    const btDbvtVolume reach = ToTreeVolume(bounds);
+    return Gather(layers, [&](const btDbvtVolume& box) { return Intersect(box, reach); });
+}
+
+const ColliderIndex::Items& ColliderIndex::Near(const Bounds& bounds, const Volume& volume, LayerMask layers) {
+    const Reach reach(bounds, volume);
+    return Gather(layers, [&](const btDbvtVolume& box) { return reach.Meets(box); });
 }
 
 const ColliderIndex::Items& ColliderIndex::Along(const Ray& ray, float maxDistance, LayerMask layers) {

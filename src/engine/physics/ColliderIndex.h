@@ -42,6 +42,8 @@ public:
 
     // Candidates: all that the box or ray touches, and a few more, in no useful order.
     const Items& Near(const Bounds& bounds, LayerMask layers);
+    // The same, less many that lie off the volume, which lies within the box.
+    const Items& Near(const Bounds& bounds, const Volume& volume, LayerMask layers);
     const Items& Along(const Ray& ray, float maxDistance, LayerMask layers);
     const Items& All();  // by rising id
 
@@ -49,18 +51,21 @@ private:
     struct Trees;
 
     struct Registration {
-        std::uint32_t id;
         int slot;
         Collider* collider;  // none once it is off
     };
 
     template <class Search>
     const Items& Collect(LayerMask layers, Search search);
+    template <class Meets>
+    const Items& Gather(LayerMask layers, const Meets& meets);  // the leaves whose boxes meet
     void Refresh();
     void Uproot(Item& item);
 
     std::unique_ptr<Trees> _trees;
-    std::vector<Registration> _registrations;  // by rising id
+    // Their ids apart, rising, so that a search by id reads a short run of memory.
+    std::vector<std::uint32_t> _registeredIds;
+    std::vector<Registration> _registrations;
     std::vector<Item> _items;
     std::vector<int> _freeSlots;
     std::vector<int> _staleSlots;

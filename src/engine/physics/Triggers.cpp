@@ -34,6 +34,8 @@ void Triggers::Add(Collider& collider) {
     _newcomers.push_back({.id = collider._id, .collider = collider, .sweptFrom = collider.Owner().Position()});
 }
 
+void Triggers::Remove(const Collider& collider) { _leavers.push_back(collider._id); }
+
 void Triggers::Step() {
     AdmitNewcomers();
     GatherTargets();
@@ -49,16 +51,22 @@ void Triggers::Step() {
         FindSensed(*_sensors[i].collider, _audiences[_sensors[i].audience]);
         NoteCrossings(_sensors[i]);
     }
-    for (const Crossing& crossing : _crossings) Deliver(crossing.watcher, crossing.other, crossing.enters);
+    for (const Crossing& crossing : _crossings) Deliver(*crossing.watcher, crossing.other, crossing.enters);
 
     for (Watcher& sweeper : _sweepers) Sweep(sweeper);
 }
 
 void Triggers::AdmitNewcomers() {
-    const auto isOff = [](const Watcher& watcher) { return !watcher.Get(); };
-    std::erase_if(_watchers, isOff);
-    std::erase_if(_sensors, isOff);
-    std::erase_if(_sweepers, isOff);
+    // A collider is always switched off before it is destroyed, so the ids that left tell which watchers to drop
+    // without a visit to each watcher's collider.
+    if (!_leavers.empty()) {
+        std::ranges::sort(_leavers);
+        const auto hasLeft = [&](const Watcher& watcher) { return std::ranges::binary_search(_leavers, watcher.id); };
+        std::erase_if(_watchers, hasLeft);
+        std::erase_if(_sensors, hasLeft);
+        std::erase_if(_sweepers, hasLeft);
+        _leavers.clear();
+    }
 
     for (Watcher& watcher : _newcomers) {
         const Collider* collider = watcher.Get();
@@ -133,7 +141,7 @@ void Triggers::FindSensed(const Collider& sensor, const Audience& audience) {
 void Triggers::FindTouched(const Collider& collider) {
     const Volume volume = collider.WorldVolume();
     _touching.clear();
-    for (const auto* item : Facility<ColliderIndex>().Near(volume.WorldBounds(), LayersMetBy(collider))) {
+    for (const auto* item : Facility<ColliderIndex>().Near(volume.WorldBounds(), volume, LayersMetBy(collider))) {
         if (&item->collider->Owner() == &collider.Owner()) continue;
         if ((collider.IsTrigger() || item->collider->IsTrigger()) && volume.Touches(item->volume)) {
             _touching.push_back(item->id);
@@ -146,21 +154,20 @@ void Triggers::NoteCrossings(Watcher& watcher) {
     if (_touching == watcher.inside) return;
     auto before = watcher.inside.begin();
     for (const std::uint32_t id : _touching) {
-        while (before != watcher.inside.end() && *before < id) _crossings.push_back({watcher.id, *before++, false});
+        while (before != watcher.inside.end() && *before < id) _crossings.push_back({&watcher, *before++, false});
         if (before != watcher.inside.end() && *before == id) {
             ++before;
         } else {
-            _crossings.push_back({watcher.id, id, true});
+            _crossings.push_back({&watcher, id, true});
         }
     }
-    while (before != watcher.inside.end()) _crossings.push_back({watcher.id, *before++, false});
+    while (before != watcher.inside.end()) _crossings.push_back({&watcher, *before++, false});
     watcher.inside = _touching;
 }
 
-void Triggers::Deliver(std::uint32_t to, std::uint32_t about, bool enters) {
-    const ColliderIndex& index = Facility<ColliderIndex>();
-    const Collider* collider = index.Find(to);
-    Collider* other = index.Find(about);
+void Triggers::Deliver(const Watcher& to, std::uint32_t about, bool enters) {
+    const Collider* collider = to.Get();
+    Collider* other = Facility<ColliderIndex>().Find(about);
     if (collider && other) TellListeners(*collider, *other, enters);
 }
 

@@ -14,6 +14,7 @@ namespace Engine {
 class Triggers {
 public:
     void Add(Collider& collider);
+    void Remove(const Collider& collider);  // while it still has its id
     void Step();
 
 private:
@@ -53,7 +54,7 @@ private:
     };
 
     struct Crossing {
-        std::uint32_t watcher;
+        const Watcher* watcher;  // the lists of watchers stand still until the next step
         std::uint32_t other;
         bool enters;
     };
@@ -71,9 +72,10 @@ private:
     void FindTouched(const Collider& collider);
     void NoteCrossings(Watcher& watcher);
     void Sweep(Watcher& watcher);
-    void Deliver(std::uint32_t to, std::uint32_t about, bool enters);
+    void Deliver(const Watcher& to, std::uint32_t about, bool enters);
 
     std::vector<Watcher> _newcomers;
+    Ids _leavers;  // switched off since the last step
     std::vector<Watcher> _watchers;
     std::vector<Watcher> _sensors;
     std::vector<Watcher> _sweepers;

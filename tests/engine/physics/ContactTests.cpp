@@ -1,3 +1,4 @@
+#include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
@@ -28,6 +29,26 @@ Shape& Place(std::string name, Vec3 position, Args... args) {
     Object& object = World::CreateObject(std::move(name));
     object.SetPosition(position);
     return object.Add<Shape>(args...);
+}
+
+// Boxes, capsules and spheres strewn at random, many of them turned and stretched, and so close together that many
+// touches are near misses.
+std::vector<Collider*> Strew(int count, RandomStream& random) {
+    std::vector<Collider*> strewn;
+    for (int i = 0; i < count; ++i) {
+        Object& object = World::CreateObject(std::to_string(i));
+        object.SetPosition(random.InsideUnitSphere() * 12.0f);
+        object.SetEulerAngles({random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f)});
+        object.SetLocalScale({random.Range(0.5f, 2.0f), random.Range(0.5f, 2.0f), random.Range(0.5f, 2.0f)});
+        const Vec3 size{random.Range(0.1f, 3.0f), random.Range(0.1f, 3.0f), random.Range(0.1f, 3.0f)};
+        switch (i % 3) {
+            case 0: strewn.push_back(&object.Add<BoxCollider>(size)); break;
+            case 1: strewn.push_back(&object.Add<CapsuleCollider>(size.x / 2, size.y + size.x)); break;
+            case 2: strewn.push_back(&object.Add<SphereCollider>(size.x / 2)); break;
+        }
+        strewn.back()->SetTrigger(random.Chance(0.5f));
+    }
+    return strewn;
 }
 
 using Queries = Testing::EngineTest;
@@ -92,6 +113,20 @@ TEST_F(Queries, SeeObjectsAsTheyStandNowEvenWhilePaused) {
     EXPECT_THAT(Physics::OverlapSphere(kZero, 50), ElementsAre(&far));
 }
 
+TEST_F(Queries, FindJustWhatATestOfEveryColliderFinds) {
+    RandomStream random(7);
+    const std::vector<Collider*> strewn = Strew(300, random);
+    for (int i = 0; i < 200; ++i) {
+        const Vec3 center = random.InsideUnitSphere() * 14.0f;
+        const float radius = random.Range(0.0f, 6.0f);
+        std::vector<Collider*> touched;
+        std::ranges::copy_if(strewn, std::back_inserter(touched),
+                             [&](const Collider* collider) { return collider->WorldVolume().Touches(center, radius); });
+        ASSERT_EQ(Physics::OverlapSphere(center, radius), touched) << "round " << i;
+        ASSERT_EQ(Physics::CheckSphere(center, radius), !touched.empty()) << "round " << i;
+    }
+}
+
 TEST_F(TriggerEvents, ReachBothObjectsOnceAndFollowTheSwitches) {
     auto& zone = Place<BoxCollider>("zone", kZero, Vec3(10, 2, 2));
     zone.SetTrigger(true);
@@ -147,6 +182,30 @@ TEST_F(TriggerEvents, InACrowdEverySensorHearsOfEveryBodyWithinFourFrames) {
     for (int i = 0; i < 70; ++i) Place<SphereCollider>("", {static_cast<float>(i), 0, 0}, 0.4f);
     Frames(4);
     for (const ContactLog* heard : logs) ASSERT_EQ(heard->events.size(), 51u);
+}
+
+TEST_F(TriggerEvents, ATurnedZoneHearsOfJustWhatTouchesIt) {
+    RandomStream random(11);
+    const std::vector<Collider*> strewn = Strew(300, random);
+    for (int round = 0; round < 20; ++round) {
+        Object& zone = World::CreateObject("zone");
+        zone.SetEulerAngles({random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f)});
+        zone.SetPosition(random.InsideUnitSphere() * 6.0f);
+        Collider& trigger = round % 2 == 0 ? static_cast<Collider&>(zone.Add<BoxCollider>(Vec3(30, 0.5f, 3)))
+                                           : zone.Add<CapsuleCollider>(random.Range(0.1f, 2.0f), 30.0f);
+        trigger.SetTrigger(true);
+        auto& heard = zone.Add<ContactLog>();
+        Frames();
+
+        std::vector<std::string> touching;
+        for (const Collider* collider : strewn) {
+            if (!trigger.WorldVolume().Touches(collider->WorldVolume())) continue;
+            touching.push_back("+" + collider->Owner().name);
+        }
+        ASSERT_EQ(heard.Take(), touching) << "round " << round;
+        zone.Destroy();
+        Frames();
+    }
 }
 
 TEST_F(TriggerEvents, AListenerMayEndEitherSide) {
