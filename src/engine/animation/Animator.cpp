@@ -32,8 +32,14 @@ void Animator::StepAll(float deltaTime) {
         if (animator) animator->_listed = animator->IsLive();
         return !animator || !animator->_listed;
     });
-    // By index: a hook may enable further animators.
+    // By index: a hook may enable further animators. Animators, their limbs and their hooks lie apart: the walk asks
+    // for them a place or two ahead.
     for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i + 2 < list.size()) Prefetch(list[i + 2].Get(), sizeof(Animator));
+        if (const Animator* next = i + 1 < list.size() ? list[i + 1].Get() : nullptr) {
+            Prefetch(next->_limbs.data(), next->_limbs.size() * sizeof(Limb));
+            Prefetch(next->_hook, 1);
+        }
         if (list[i] && list[i]->IsLive()) list[i]->Step(deltaTime);
     }
 }
@@ -106,13 +112,14 @@ void Animator::Advance(float deltaTime) {
 void Animator::Pose() {
     for (std::size_t i = 0; i < _limbs.size(); ++i) {
         Limb& limb = _limbs[i];
-        if (!limb.object) continue;
+        Object* object = limb.object.Get();
+        if (!object) continue;
         limb.shown = graph->Sample(*_node, i, _phase);
         if (_timeInState < _fade) {
             limb.shown = AnimatorGraph::LimbPose::Blend(limb.fadeFrom, limb.shown, _timeInState / _fade);
         }
-        limb.object->SetLocalPosition(limb.rest.offset + limb.shown.offset);
-        limb.object->SetLocalRotation(limb.rest.rotation * limb.shown.rotation);
+        object->SetLocalPosition(limb.rest.offset + limb.shown.offset);
+        object->SetLocalRotation(limb.rest.rotation * limb.shown.rotation);
     }
 }
 

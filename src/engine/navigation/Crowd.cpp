@@ -1,10 +1,13 @@
 #include "engine/navigation/Crowd.h"
 
+#include <numeric>
 #include <utility>
 
+#include "engine/base/Prefetch.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavObstacle.h"
+#include "engine/scene/Object.h"
 
 namespace Engine {
 
@@ -15,7 +18,6 @@ constexpr int kGridSide = 64;                // cells, a power of two; the grid 
 constexpr float kBigReach = 2.2f;            // sums of the two radii within which a big body is noticed
 constexpr float kObstacleReach = 6;          // metres
 constexpr std::size_t kMostNeighbours = 24;  // bounds the cost of a crush
-constexpr int kEndOfChain = -1;
 
 glm::ivec2 GridCell(Vec2 position) { return glm::floor(position / kGridCell); }
 
@@ -57,23 +59,37 @@ void Crowd::TakeSnapshot() {
         _footprints.push_back(Footprint::Of(obstacle->Owner(), obstacle->size));
     }
 
+    // The agents, their walkers and their objects lie apart: the walk asks for them a few places ahead.
+    constexpr std::size_t kAhead = 4;
     _bodies.clear();
-    for (const Ref<NavAgent>& agent : _agents) {
-        agent->Locate();
-        const Walker& walker = *agent->_walker;
-        _bodies.push_back({walker.Position(), walker.Velocity(), agent->radius, agent->medium,
-                           walker.HasPath() && agent->speed > 0, static_cast<int>(_bodies.size())});
+    for (std::size_t i = 0; i < _agents.size(); ++i) {
+        if (i + 2 * kAhead < _agents.size()) Prefetch(_agents[i + 2 * kAhead].Get(), sizeof(NavAgent));
+        if (const NavAgent* soon = i + kAhead < _agents.size() ? _agents[i + kAhead].Get() : nullptr) {
+            Prefetch(&soon->Owner(), sizeof(Object));
+            Prefetch(soon->_walker.get(), sizeof(Walker));
+        }
+        NavAgent& agent = *_agents[i];
+        agent.Locate();
+        const Walker& walker = *agent._walker;
+        _bodies.push_back({walker.Position(), walker.Velocity(), agent.radius, agent.medium,
+                           walker.HasPath() && agent.speed > 0, static_cast<int>(i)});
     }
 
+    // Counted, then filled from each cell's end back, so that a cell holds its latest body first and its start is left
+    // behind. The one entry beyond the cells counts none, and so ends up as the end of the last.
     _bigBodies.clear();
-    _firstInCell.assign(kGridSide * kGridSide, kEndOfChain);
-    _nextInCell.resize(_bodies.size());
+    _cellStart.assign(kGridSide * kGridSide + 1, 0);
     for (const WalkerBody& body : _bodies) {
         if (body.IsBig()) {
             _bigBodies.push_back(&body);
         } else {
-            _nextInCell[body.order] = std::exchange(_firstInCell[GridIndex(GridCell(body.position))], body.order);
+            ++_cellStart[GridIndex(GridCell(body.position))];
         }
+    }
+    std::partial_sum(_cellStart.begin(), _cellStart.end(), _cellStart.begin());
+    _byCell.resize(_cellStart.back());
+    for (const WalkerBody& body : _bodies) {
+        if (!body.IsBig()) _byCell[--_cellStart[GridIndex(GridCell(body.position))]] = body;
     }
 }
 
@@ -86,7 +102,8 @@ void Crowd::FindNeighbours(const WalkerBody& self) {
 
     _neighbours.clear();
     const auto consider = [&](const WalkerBody& other, float reach) {
-        if (&other != &self && other.medium == self.medium && WithinReach(other.position, self.position, reach)) {
+        if (other.order != self.order && other.medium == self.medium &&
+            WithinReach(other.position, self.position, reach)) {
             _neighbours.push_back(&other);
         }
     };
@@ -94,11 +111,12 @@ void Crowd::FindNeighbours(const WalkerBody& self) {
     if (self.IsBig()) return;
 
     // The body's own cell comes first, so that the nearest are kept in a crush.
+    const glm::ivec2 home = GridCell(self.position);
     for (const int x : {0, -1, 1}) {
         for (const int z : {0, -1, 1}) {
-            int index = _firstInCell[GridIndex(GridCell(self.position) + glm::ivec2(x, z))];
-            for (; index != kEndOfChain && _neighbours.size() < kMostNeighbours; index = _nextInCell[index]) {
-                consider(_bodies[index], kGridCell);
+            const int cell = GridIndex(home + glm::ivec2(x, z));
+            for (int i = _cellStart[cell]; i < _cellStart[cell + 1] && _neighbours.size() < kMostNeighbours; ++i) {
+                consider(_byCell[i], kGridCell);
             }
         }
     }

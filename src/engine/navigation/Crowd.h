@@ -32,11 +32,12 @@ private:
     std::vector<Ref<NavAgent>> _agents;  // in order of enabling
     std::vector<Ref<NavObstacle>> _obstacles;
 
-    // The present step. The many small bodies are chained into the cells of a grid; the few big ones have a list.
+    // The present step. The many small bodies are copied into the cells of a grid, side by side; the few big ones have
+    // a list.
     std::vector<WalkerBody> _bodies;
     std::vector<Footprint> _footprints;
-    std::vector<int> _firstInCell;
-    std::vector<int> _nextInCell;
+    std::vector<int> _cellStart;  // into _byCell, for each cell and one more for the end
+    std::vector<WalkerBody> _byCell;
     std::vector<const WalkerBody*> _bigBodies;
     std::vector<const WalkerBody*> _neighbours;
     std::vector<Footprint> _nearObstacles;
