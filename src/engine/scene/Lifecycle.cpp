@@ -122,7 +122,7 @@ void Lifecycle::DestroyDoomed() {
         for (const Ref<Object>& object : std::exchange(_doomedObjects, {})) {
             if (!object || !object->_parent) continue;  // a scene's root ends only with its scene
             End(*object);
-            std::erase(object->_parent->_children, object.Get());
+            object->_parent->_children.Remove(object.Get());
             delete object.Get();
         }
     }

@@ -54,7 +54,7 @@ void Object::SetParent(Object* parent, Keep keep) {
     }
 
     const Pose before = WorldPose();
-    std::erase(_parent->_children, this);
+    _parent->_children.Remove(this);
     _parent = parent;
     _parent->_children.push_back(this);
     MarkMoved();
@@ -86,7 +86,7 @@ int Object::SiblingIndex() const {
 void Object::SetSiblingIndex(int index) {
     if (!_parent) return;
     auto& siblings = _parent->_children;
-    std::erase(siblings, this);
+    siblings.Remove(this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/QuickCast.h"
+#include "engine/base/SmallVector.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Ref.h"
@@ -69,7 +71,7 @@ public:
     bool IsWithin(const Object& ancestor) const;  // true of the object itself, too
 
     Object& AddChild(std::string childName, Vec3 localPosition = kZero);
-    const std::vector<Object*>& Children() const { return _children; }
+    std::span<Object* const> Children() const { return {_children.begin(), _children.size()}; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
@@ -208,7 +210,7 @@ private:
 
     // What a move touches lies together, since every frame moves thousands of objects.
     Object* _parent;
-    std::vector<Object*> _children;  // owned; plain pointers, so that callers can walk them as they are
+    SmallVector<Object*, 4> _children;  // owned; plain pointers, so that callers can walk them as they are
     MoveWatcher* _firstWatcher = nullptr;
     mutable std::uint32_t _poseVersion = 0;
     mutable bool _worldIsStale = true;

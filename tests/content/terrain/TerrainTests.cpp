@@ -99,7 +99,7 @@ TEST_F(TerrainTest, SceneryKeepsOffRoutesAndClearingsAndWithinItsShareOfTheFrame
     for (const Theme theme : {Theme::Farmland, Theme::Desert, Theme::Snow}) {
         plan.theme = theme;
         Load({clearing});
-        const std::vector<Object*>& scenery = World::FindObject("Scenery")->Children();
+        const auto scenery = World::FindObject("Scenery")->Children();
         EXPECT_GT(scenery.size(), 300u);
         for (const Object* thing : scenery) {
             const Vec3 at = thing->Position();

@@ -123,6 +123,30 @@ TEST_F(SceneTest, TransformsComposeAndSurviveAChangeOfParent) {
     EXPECT_THAT(child.LocalScale(), IsNear(kOne * 2.0f, 1e-5f));
 }
 
+// The first few children are kept inside the parent and the rest elsewhere: the order must hold across that line.
+TEST_F(SceneTest, ChildrenKeepTheirOrderAsTheyComeGoAndMove) {
+    Object& parent = World::CreateObject("parent");
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) parent.AddChild(name);
+    const auto names = [&] {
+        std::string all;
+        for (const Object* child : parent.Children()) all += child->name;
+        return all;
+    };
+    ASSERT_EQ(names(), "abcdef");
+
+    parent.FindChild("f")->SetSiblingIndex(0);
+    parent.FindChild("a")->SetSiblingIndex(99);
+    EXPECT_EQ(names(), "fbcdea");
+    EXPECT_EQ(parent.FindChild("d")->SiblingIndex(), 3);
+
+    Object& elsewhere = World::CreateObject("elsewhere");
+    parent.FindChild("c")->SetParent(&elsewhere);
+    parent.FindChild("b")->Destroy();
+    Frames();
+    EXPECT_EQ(names(), "fdea");
+    EXPECT_EQ(elsewhere.Children().front()->name, "c");
+}
+
 TEST_F(SceneTest, EulerAnglesComeBackAsTheyWereSet) {
     EXPECT_LT((Euler(30, 0, 0) * kForward).y, 0) << "positive pitch looks down";
     for (const Vec3 angles : {Vec3(0, 0, 0), Vec3(30, 200, 10), Vec3(350, 359, 181), Vec3(90, 45, 0)}) {
