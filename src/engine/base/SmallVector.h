@@ -24,7 +24,6 @@ public:
     T* end() { return _data + _size; }
     const T* begin() const { return _data; }
     const T* end() const { return _data + _size; }
-    const T* data() const { return _data; }
     std::size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
 

@@ -78,7 +78,7 @@ void Walk(const btDbvtNode* root, const Meets& meets, const Take& take, std::vec
     }
 }
 
-struct LeafCollector : btDbvt::ICollide {
+struct LeafCollector final : btDbvt::ICollide {
     const std::vector<ColliderIndex::Item>& items;
     ColliderIndex::Items& found;
 
@@ -190,8 +190,10 @@ const ColliderIndex::Items& ColliderIndex::Collect(LayerMask layers, Search sear
 
 template <class Meets>
 const ColliderIndex::Items& ColliderIndex::Gather(LayerMask layers, const Meets& meets) {
-    const auto take = [&](const btDbvtNode& leaf) { _found.push_back(&_items[leaf.dataAsInt]); };
-    return Collect(layers, [&](const btDbvt& tree, LeafCollector&) { Walk(tree.m_root, meets, take, _trees->stack); });
+    return Collect(layers, [&](const btDbvt& tree, LeafCollector& collector) {
+        const auto take = [&](const btDbvtNode& leaf) { collector.Process(&leaf); };
+        Walk(tree.m_root, meets, take, _trees->stack);
+    });
 }
 
 const ColliderIndex::Items& ColliderIndex::Near(const Bounds& bounds, LayerMask layers) {
