@@ -1,8 +1,10 @@
+#include "battle/units/SoldierIndicators.h"
 #include "core/data/DataManager.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "player/rig/PlayerCameraController.h"
 #include "player/rig/PlayerMain.h"
-#include "support/LevelTest.h"
+#include "support/EndOfLevelTest.h"
 
 namespace Testing {
 namespace {
@@ -82,6 +84,44 @@ TEST_P(SpecialMission, KeepsATroopThatIsClaimedAfterIt) {
 
     ASSERT_PLAYS(Bot(BotKind::Good, game).PlayToLevel(8));
     EXPECT_EQ(DataManager::Instance()->LoadTroopData().TroopUnlockIndex(), before + 1);
+}
+
+class TroopAndMission : public EndOfLevelTest {
+protected:
+    // The allies whose new-member marker is up.
+    static std::vector<std::string> Marked() {
+        std::vector<std::string> allies;
+        for (const Soldiers::NewMemberIndicator* marker : World::FindAll<Soldiers::NewMemberIndicator>()) {
+            const Unit& ally = *marker->Owner().GetInParent<Unit>();
+            if (marker->Owner().Get<Canvas>()->Enabled()) allies.push_back(ally.Owner().name);
+        }
+        return allies;
+    }
+
+    // The saved places in the unlock order: the last reached, and the last whose newcomers were marked.
+    static std::pair<int, int> SavedTroops() {
+        const auto record = Managers::Data::DataManager::Instance()->LoadTroopData();
+        return {record.TroopUnlockIndex(), record.LastTroopUnlockIndex()};
+    }
+};
+
+TEST_F(TroopAndMission, ATroopClaimedBeforeAnAttackIsMarkedOnTheFirstLevelThatPlacesIt) {
+    ProvideLevel(kMissionScene, R"("mission": "Attack", "lanes": [{"path": [[0, -20], [0, 20]]}],
+                                   "groups": [{"unit": "RedRegular", "count": 2, "at": [0, 10], "yaw": 180}])");
+    SaveUnlockStep(99);
+    SaveStrongLoadout();
+    ASSERT_PLAYS(Launch(6) && WinAndDecline() && game.TapWhenReachable("UnlockClaim", 10));
+    ASSERT_PLAYS(game.TapWhenReachable("MissionPlay", 10) && ReachesLevel(7));
+    EXPECT_EQ(LevelScene(), kMissionScene);
+    EXPECT_THAT(Marked(), testing::IsEmpty());
+    EXPECT_FALSE(game.Logged("New: "));
+    EXPECT_EQ(SavedTroops(), std::pair(0, -1));
+
+    ASSERT_PLAYS(Bot(BotKind::Good, game).PlayToLevel(8) && game.WaitForControl("Start", 20));
+    EXPECT_EQ(LevelScene(), kLevelScene);
+    EXPECT_THAT(Marked(), testing::ElementsAre("BlueSniper"));
+    EXPECT_TRUE(game.Logged("New: BlueSniper"));
+    EXPECT_EQ(SavedTroops(), std::pair(0, 0));
 }
 
 using AttackMission = LevelTest;

@@ -16,7 +16,7 @@ protected:
         "groups": [{"unit": "BlueRegular", "at": [0, 2]}])";
 
     // However the game is tuned, a troop takes five levels and an interstitial follows the fourth level at the soonest.
-    EndOfLevelTest() {
+    explicit EndOfLevelTest(Playtest::Options options = {}) : LevelTest(std::move(options)) {
         ProvideCampaign();
         Engine::Assets().Provide(Ads::AdsSettings::kPath,
                                  R"({"interstitialLevelStart": 4, "interstitialCooldown": 600})");

@@ -101,7 +101,8 @@ void PlayerSpecialTroopHandler::ShowNewSoldierIndicators() {
     if (_unlockedSoldierIndex >= 0 && _unlockedSoldierIndex != _lastUnlockedSoldierIndex) {
         const auto& newcomers = settings->unlockableSoldiers[_unlockedSoldierIndex].blue;
         const auto* model = newcomers.empty() ? nullptr : newcomers.front().Prototype().Get<Soldiers::BlueSoldier>();
-        std::size_t unmarked = model ? newcomers.size() : 0;
+        const std::size_t expected = model ? newcomers.size() : 0;
+        std::size_t unmarked = expected;
         for (const Ref<Object>& unit : _activeList) {
             auto* soldier = unit ? unit->Get<Soldiers::BlueSoldier>() : nullptr;
             if (unmarked == 0 || !soldier || soldier->stats != model->stats) continue;
@@ -109,6 +110,8 @@ void PlayerSpecialTroopHandler::ShowNewSoldierIndicators() {
             soldier->ShowNewIndicator();
             --unmarked;
         }
+        // Newcomers who were not placed here, as on a march, are marked by the next level that places them.
+        if (unmarked == expected) return;
     }
     _lastUnlockedSoldierIndex = _unlockedSoldierIndex;
     SaveTroopRecord(_unlockedSoldierIndex, _lastUnlockedSoldierIndex);
