@@ -1,6 +1,7 @@
 #include "ui/endlevel/GoldUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/events/LevelEvents.h"
 #include "core/events/UIEvents.h"
@@ -71,10 +72,11 @@ void GoldUI::SetLevelGoldText(int gold) { levelGold->text = Format("+{0}", gold)
 Routine GoldUI::GoldCollection() {
     const GoldCollectUI* coin = goldCollectPrefab ? goldCollectPrefab.Prototype().Get<GoldCollectUI>() : nullptr;
     if (!coin) {
+        // With no coin to carry it the reward is paid in one sum, and the screens go on as after the stream.
         CustomLogger::LogError(*this, "The reward cannot be paid without a coin template");
-        co_return;
+        PayAtOnce();
     }
-    const float flight = coin->fly.duration + coin->fly.delay;
+    const float flight = coin ? coin->fly.duration + coin->fly.delay : 0;
 
     const double goldSeconds = static_cast<double>(collectionDelay) * goldCount;
     if (goldSeconds > static_cast<double>(kLongestStream) * goldReduction) {
@@ -89,6 +91,12 @@ Routine GoldUI::GoldCollection() {
 
     UIEvents::GoldCollectCompleted();
     UIEvents::TroopUnlockShow();
+}
+
+void GoldUI::PayAtOnce() {
+    const int gold = std::exchange(goldCount, 0);
+    SetLevelGoldText(goldCount);
+    if (gold > 0) Managers::CurrencyManager::Instance()->AddGold(gold);
 }
 
 void GoldUI::CollectGoldFly(int gold) {

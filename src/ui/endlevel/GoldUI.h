@@ -46,6 +46,7 @@ private:
     void StartGoldCollection() { Run(GoldCollection()); }
     Engine::Routine GoldCollection();
     void CollectGoldFly(int gold);
+    void PayAtOnce();
 };
 
 }  // namespace UI

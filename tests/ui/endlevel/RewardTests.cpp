@@ -106,5 +106,31 @@ TEST_F(RewardTest, AnyRewardIsPaidExactlyInABoundedNumberOfCoins) {
     }
 }
 
+// A level whose reward screen has lost its coin: the fault is reported, and the player is paid and goes on.
+class RewardWithoutCoins : public RewardTest {
+protected:
+    void TearDown() override {
+        EXPECT_EQ(Log::Count(LogLevel::Error), 1);
+        EXPECT_EQ(Log::Count(LogLevel::Warning), 0);
+    }
+};
+
+TEST_F(RewardWithoutCoins, IsPaidInOneSumAndTheTroopScreenAndTheNextLevelFollow) {
+    ASSERT_PLAYS(Launch());
+    Reward().goldCollectPrefab = {};
+    const int& completions = Count(UIEvents::onGoldCollectCompleted);
+    ASSERT_PLAYS(Win());
+    const int expected = Gold() + ShownReward();
+    ASSERT_GT(ShownReward(), 0);
+
+    ASSERT_PLAYS(game.Tap("RewardDecline") && game.WaitForControl("UnlockContinue", 10));
+    EXPECT_TRUE(game.Logged("The reward cannot be paid without a coin template"));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Gold(), expected);
+    EXPECT_TRUE(game.Shows(std::to_string(expected)));
+    ASSERT_PLAYS(game.Tap("UnlockContinue") && ReachesLevel(3));
+    EXPECT_EQ(Gold(), expected);
+}
+
 }  // namespace
 }  // namespace Testing
