@@ -1,23 +1,30 @@
 #include "core/debug/DeviceTests.h"
+#include "core/events/ProgressionEvents.h"
 #include "core/level/LevelManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/text/TextField.h"
 #include "services/sdk/ABTestEvents.h"
 #include "support/BeforeLevelTest.h"
+#include "support/EndOfLevelTest.h"
 
 namespace {
 
 using namespace Engine;
 
+// Types into a panel's field, as a developer would, and lets the game answer.
+bool TypeInto(Playtest::Driver& game, std::string_view field, std::string_view text) {
+    if (!game.TapWhenReachable(field, 5)) return false;
+    game.Wait(0.4f);
+    game.Type(text);
+    game.Wait(0.5f);
+    return true;
+}
+
 class DebugBuildTest : public Testing::BeforeLevelTest {
 protected:
     DebugBuildTest() : BeforeLevelTest({.debugBuild = true}) {}
 
-    void Enter(std::string_view field, std::string_view text) {
-        ASSERT_NO_FATAL_FAILURE(Press(field));
-        game.Type(text);
-        game.Wait(0.5f);
-    }
+    void Enter(std::string_view field, std::string_view text) { ASSERT_PLAYS(TypeInto(game, field, text)); }
 };
 
 TEST_F(DebugBuildTest, ThePanelsAddGoldSwitchTheVariantAndJumpButOnlyForWholeNumbers) {
@@ -49,6 +56,50 @@ TEST_F(DebugBuildTest, ThePanelsAddGoldSwitchTheVariantAndJumpButOnlyForWholeNum
     WaitForMenu();
     EXPECT_EQ(Managers::Level::LevelManager::Instance()->LevelCount(), 4);
     EXPECT_EQ(Managers::Level::LevelManager::Instance()->LevelSceneIndex(), 2);
+}
+
+// The delivered themes in a debug build, on levels that the allies win by themselves.
+class DebugBuildCampaign : public Testing::EndOfLevelTest {
+protected:
+    DebugBuildCampaign() : EndOfLevelTest({.debugBuild = true}) {
+        Assets().Provide(Settings::LevelSettings::kPath, R"({
+            "tutorial": "Tutorial", "environments": ["Morning", "Noon"],
+            "specialMissions7": [{"mission": "Attack1", "missionType": "Attack"}],
+            "levelThemes": [{"levels": ["Farm1", "Farm2", "Farm3", "Farm4", "Farm5", "Farm6"]},
+                            {"levels": ["Desert1", "Desert2", "Desert3", "Desert4", "Desert5", "Desert6"]},
+                            {"levels": ["Snow1", "Snow2", "Snow3", "Snow4", "Snow5", "Snow6"]}]})");
+        for (const char* scene : {"Farm2", "Snow6"}) ProvideLevel(scene, kWalkover);
+    }
+
+    // Wins, declines the multiplier, leaves the troop screen and closes the interstitial that may follow.
+    bool WinAndLeave() {
+        if (!WinAndDecline() || !game.TapWhenReachable("UnlockContinue", 10) || !game.WaitForLog("SceneLoaded", 20)) {
+            return false;
+        }
+        game.Wait(1);
+        return (!game.CanReach("AdClose") || game.Tap("AdClose")) && game.WaitForControl("Start", 10);
+    }
+};
+
+TEST_F(DebugBuildCampaign, TheVariantPanelReloadsAfterNextAndAJumpGoesOnFromTheSceneThatItLoaded) {
+    using Playtest::LevelScene;
+    using Playtest::SavedLevel;
+    ASSERT_PLAYS(Launch() && WinAndLeave());
+    EXPECT_EQ(SavedLevel(), 3);
+    EXPECT_EQ(LevelScene(), "Farm2");
+
+    const int& loads = Count(Events::ProgressionEvents::onSceneLoaded);
+    ASSERT_PLAYS(TypeInto(game, "DebugVariant", "2") && game.WaitUntil([&] { return loads == 1; }, 10));
+    EXPECT_TRUE(game.Logged("Easy2"));
+    ASSERT_PLAYS(game.WaitForControl("Start", 10));
+    EXPECT_EQ(SavedLevel(), 3);
+    EXPECT_EQ(LevelScene(), "Farm2");
+
+    ASSERT_PLAYS(StartLevel() && TypeInto(game, "DebugLevel", "22") && ReachesLevel(22));
+    EXPECT_EQ(LevelScene(), "Snow6");
+    ASSERT_PLAYS(WinAndLeave());
+    EXPECT_EQ(SavedLevel(), 23);
+    EXPECT_EQ(LevelScene(), "Farm1");
 }
 
 using ReleaseBuildTest = Testing::BeforeLevelTest;

@@ -43,6 +43,7 @@ void LevelManager::OnEnable() {
     if (!_settings) return;
     Listen(ProgressionEvents::onSceneLoaded, &LevelManager::LoadProgressData);
     Listen(ProgressionEvents::onSceneLoaded, &LevelManager::SetFragmentLimit);
+    Listen(ProgressionEvents::onSceneLoaded, &LevelManager::ResetClickedState);
     Listen(ProgressionEvents::onStarted, &LevelManager::OnStarted);
     Listen(ProgressionEvents::onCompleted, &LevelManager::OnCompleted);
     Listen(ProgressionEvents::onFailed, &LevelManager::OnFailed);
@@ -130,13 +131,14 @@ void LevelManager::DebugSkipLevel(int levelCount) {
         _sceneController->LoadNewScenes(_settings->tutorial, FirstEnvironment());
     } else {
         const int theme = (_levelCount - 2) / kNumbersPerTheme;
+        const int position = (_levelCount - 2) % kNumbersPerTheme;
         _levelTheme = theme < CountOf(_settings->levelThemes) ? theme : 0;
-        _levelSceneIndex = (_levelCount - 2) % kNumbersPerTheme;
-        if (_levelSceneIndex == kMissionPosition && HasSpecialMissions()) {
+        // The seventh number plays the theme's last scene, and is saved as that scene, so that Next goes on from it.
+        _levelSceneIndex = std::min(position, kLevelsPerTheme - 1);
+        if (position == kMissionPosition && HasSpecialMissions()) {
             LoadSpecialMission(SpecialMissionIndex());
         } else {
-            _sceneController->LoadNewScenes(_levelTheme, std::min(_levelSceneIndex, kLevelsPerTheme - 1),
-                                            _enviSceneIndex);
+            _sceneController->LoadNewScenes(_levelTheme, _levelSceneIndex, _enviSceneIndex);
         }
     }
     SaveData();

@@ -30,7 +30,7 @@ public:
     // The special mission to offer next; 0 when there are none.
     int SpecialMissionIndex() const;
 
-    // After one of these two, both are ignored until a level has started.
+    // After one of these two, both are ignored until the scenes that it asked for have loaded.
     void Next();
     void Retry();
 

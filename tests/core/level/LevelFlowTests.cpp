@@ -207,6 +207,10 @@ TEST_F(LevelFlowTest, TheDebugNumberingGivesEachThemeSevenLevels) {
     for (const auto& [level, playing] : cases) {
         EXPECT_EQ(After([level = level] { Events::DebugEvents::OnDebugSkiplevel(level); }), playing);
     }
+    // The seventh number of the last theme plays its last scene, and the next level follows it in the wrap.
+    EXPECT_EQ(After([] { Events::DebugEvents::OnDebugSkiplevel(15); }), "15 B5 X");
+    EXPECT_EQ(DataManager::Instance()->Progress(), ProgressionData(15, 1, 5, 0, 0, 0));
+    EXPECT_EQ(Win(), "16 A0 Y");
 }
 
 TEST_F(LevelFlowTest, ASwapClearsTheOldScenesFirstAndActivatesTheNewInOrder) {
