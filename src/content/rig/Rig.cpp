@@ -103,10 +103,8 @@ Object& AddGun(Object& rig, std::string name) {
     return gun;
 }
 
-// A view that is held on a spot of ground would be left behind. The tutorial switch leaves that hold off, so the view
-// rides along with the rig, which follows the column; a lock on an enemy cuts to that group's camera.
+// The view rides along with the rig, which follows the column, looking a little ahead of it.
 void RideWithColumn(PlayerCameraController& controller) {
-    controller.isLockOnTutorial = true;
     controller.virtualCamera->Owner().SetLocalEulerAngles({-kColumnLookAhead, 0, 0});
 }
 

@@ -97,6 +97,8 @@ void PlayerCameraController::OnStart() {
     if (!Ready()) return;
     _canLock = false;
     _earlyLevel = IsEarlyLevel();
+    const auto* battle = RedTroopSpawnHandler::Instance();
+    _ridesWithColumn = battle && battle->AlliesMarch();
     InitZoom(Settings().startingZoom);
     FindLockPoint();
 }
@@ -165,11 +167,21 @@ void PlayerCameraController::MoveCamera() {
 
 void PlayerCameraController::LockCamera() {
     if (!_canLock) return;
-    if (_targetSoldier) {
+    if (HoldsOnTarget()) {
         const Vec3 aimPoint = _targetSoldier->Position() + kTargetOffsetSoldier;
         _lockPosition = Lerp(_lockPosition, aimPoint, kLockGlideRate * Time::Delta());
+    } else if (_ridesWithColumn) {
+        // Held on a spot of ground, the view would turn back as the rig moves on; it keeps its bearing instead.
+        FindLockPoint();
     }
     VirtualCam().LookAt(_lockPosition);
+}
+
+// Where the rig stands still, the view may rest on a fallen enemy; one that the column is passing would drag it round.
+bool PlayerCameraController::HoldsOnTarget() const {
+    if (!_targetSoldier) return false;
+    const auto* unit = _ridesWithColumn ? _targetSoldier->Get<SoldierBase>() : nullptr;
+    return !unit || !unit->IsDead();
 }
 
 void PlayerCameraController::FindLockPoint() {

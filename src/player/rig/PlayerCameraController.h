@@ -57,6 +57,7 @@ private:
     void ResetInputs();
     void MoveCamera();
     void LockCamera();
+    bool HoldsOnTarget() const;
     void FindLockPoint();
 
     // Target lock
@@ -83,6 +84,7 @@ private:
     bool _touchingScreen = false;  // from a tap on no enemy until its release
     bool _movingCamera = false;    // from the first drag until the release
     bool _earlyLevel = false;
+    bool _ridesWithColumn = false;  // the rig follows the allies' column, so a point on the ground falls behind
 
     Engine::Vec2 _input;    // the last drag step, in pixels; it keeps acting while the finger rests
     float _horizontal = 0;  // yaw and pitch within the camera holder, in degrees
