@@ -11,7 +11,6 @@ using namespace Managers::Data;
 using Playtest::Bot;
 using Playtest::BotKind;
 using Playtest::LevelResult;
-using Settings::LevelSettings;
 
 // A place in the campaign, with about what a player has bought by then.
 struct Stage {
@@ -55,25 +54,8 @@ protected:
         SaveGold(0);
     }
 
-    static void SavePlace(const Stage& stage) {
-        const auto settings = Engine::LoadAsset<LevelSettings>(LevelSettings::kPath);
-        SaveLevel(stage.level);
-        for (int theme = 0; theme < std::ssize(settings->levelThemes); ++theme) {
-            const auto& scenes = settings->levelThemes[theme].levels;
-            const auto scene = std::ranges::find(scenes, stage.scene);
-            if (scene != scenes.end()) SaveLevel(stage.level, static_cast<int>(scene - scenes.begin()), theme);
-        }
-        // The mission in progress is the last of those that have been started.
-        for (int started = 1; const Settings::SpecialMission& mission : settings->specialMissions7) {
-            if (mission.mission == stage.scene) {
-                Engine::Saves().Save(DataKey::SpecialMission, Types::SpecialMissionData(started, 0, 0, true));
-            }
-            ++started;
-        }
-    }
-
     void Open(const Stage& stage) {
-        SavePlace(stage);
+        SaveDeliveredPlace(stage.level, stage.scene);
         SaveLoadout(stage);
         game.Start();
         ASSERT_PLAYS(game.WaitUntil([] { return !Playtest::LevelScene().empty(); }));
