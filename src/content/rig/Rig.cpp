@@ -103,7 +103,8 @@ Object& AddGun(Object& rig, std::string name) {
     return gun;
 }
 
-// The view rides along with the rig, which follows the column, looking a little ahead of it.
+// The view rides along with the rig, which follows the column, looking a little ahead of it; it turns back to that
+// once a lock is over.
 void RideWithColumn(PlayerCameraController& controller) {
     controller.virtualCamera->Owner().SetLocalEulerAngles({-kColumnLookAhead, 0, 0});
 }
@@ -113,6 +114,7 @@ void BuildEnemyCamera(Object& rig) {
     const bool night = battle && battle->missionType == Enums::MissionType::Night;
     auto& main = AddRig(rig, Player::EnemyCamera::kIdlePriority, night);
     rig.Add<Player::EnemyCamera>();
+    if (battle && battle->AlliesMarch()) RideWithColumn(*rig.Get<PlayerCameraController>());
 
     // It sets out from where the player's rig is, and after the same column if there is one.
     if (const Object* playerRig = World::FindObject(Player::kRigName)) {

@@ -99,6 +99,7 @@ void PlayerCameraController::OnStart() {
     _earlyLevel = IsEarlyLevel();
     const auto* battle = RedTroopSpawnHandler::Instance();
     _ridesWithColumn = battle && battle->AlliesMarch();
+    _restRotation = VirtualCam().LocalRotation();
     InitZoom(Settings().startingZoom);
     FindLockPoint();
 }
@@ -127,6 +128,7 @@ void PlayerCameraController::SetDefaults() {
 void PlayerCameraController::OnTap(Vec2 position) {
     if (isWeaponTutorial || !_canControlCamera || EnemyClicker(position)) return;
     _targetSoldier = nullptr;
+    _backToColumn = false;  // the player looks about, and the view stays where the finger leaves it
     UIEvents::DisableTargetLockIndicator();
     StopRoutines();
     _touchingScreen = true;
@@ -173,8 +175,18 @@ void PlayerCameraController::LockCamera() {
     } else if (_ridesWithColumn) {
         // Held on a spot of ground, the view would turn back as the rig moves on; it keeps its bearing instead.
         FindLockPoint();
+        if (_backToColumn) TurnBackToColumn();
     }
     VirtualCam().LookAt(_lockPosition);
+}
+
+// After a lock the view glides back to where the rig set it, ahead of the column, as it glided to the target.
+void PlayerCameraController::TurnBackToColumn() {
+    const Object& camera = VirtualCam();
+    const Quat rest = camera.Parent() ? camera.Parent()->Rotation() * _restRotation : _restRotation;
+    if (const auto hit = Physics::Raycast({camera.Position(), rest * kForward}, raycastRange, lockMask)) {
+        _lockPosition = Lerp(_lockPosition, hit->point, kLockGlideRate * Time::Delta());
+    }
 }
 
 // Where the rig stands still, the view may rest on a fallen enemy; one that the column is passing would drag it round.
@@ -206,12 +218,17 @@ bool PlayerCameraController::EnemyClicker(Vec2 position) const {
 }
 
 void PlayerCameraController::SetTargetSoldier(SoldierBase* unit) {
-    if (unit) _targetSoldier = unit->Owner();
+    if (!unit) return;
+    _targetSoldier = unit->Owner();
+    _backToColumn = true;
 }
 
 void PlayerCameraController::FocusToObject() {
     const auto* battle = RedTroopSpawnHandler::Instance();
-    if (battle && battle->EscapeHelicopter()) _targetSoldier = battle->EscapeHelicopter()->Owner();
+    if (!battle || !battle->EscapeHelicopter()) return;
+    _targetSoldier = battle->EscapeHelicopter()->Owner();
+    // The level is over and the finger can no longer steer, so a drag that is still going on would hide the flight.
+    _touchingScreen = _movingCamera = false;
 }
 
 void PlayerCameraController::StartFollowTarget(Object& target) {
