@@ -109,6 +109,13 @@ TEST_F(Rig, ItFollowsTheFirstLivingAllyOfAColumnWithoutCirclingAndThenWatchesThe
     Arrive(5, R"("mission": "Escape", "lanes": [{"path": [[0, -20], [0, 20]]}],
                  "groups": [{"unit": "RedTutorial", "at": [60, 60]}])",
            R"("view": {"at": [0, -18]})");
+    // Before the start the helicopter circles, and stays in the picture, which does not turn with it.
+    const auto& hover = *World::Find<Player::Chopper::ChopperHover>();
+    const float heading = hover.chopper->EulerAngles().y;
+    game.Wait(30);
+    EXPECT_NEAR(DeltaAngle(heading, hover.chopper->EulerAngles().y), 30 * Tuning().orbitSpeed * hover.direction, 0.1f);
+    EXPECT_TRUE(InPicture(hover.chopper->Position()));
+
     Begin();
     const auto& followed = OwnRig().Owner().Get<Player::PlayerMain>()->followTargets;
     ASSERT_GE(followed.size(), 2);
