@@ -168,11 +168,10 @@ TEST_P(EscapeEnd, ShowsTheHelicopterUntilItHasFlownOut) {
     EXPECT_LT(worstTurn, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EscapeEnd,
-                         testing::Combine(testing::Values(StageOf("Escape1"), StageOf("Escape2")), testing::Values(1, 2, 3)),
-                         [](const testing::TestParamInfo<EscapeEnd::ParamType>& test) {
-                             return Engine::Format("{0}_Seed{1}", std::get<0>(test.param).scene,
-                                                   std::get<1>(test.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , EscapeEnd, testing::Combine(testing::Values(StageOf("Escape1"), StageOf("Escape2")), testing::Values(1, 2, 3)),
+    [](const testing::TestParamInfo<EscapeEnd::ParamType>& test) {
+        return Engine::Format("{0}_Seed{1}", std::get<0>(test.param).scene, std::get<1>(test.param));
+    });
 
 }  // namespace

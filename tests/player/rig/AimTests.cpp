@@ -252,7 +252,8 @@ TEST_P(MarchingAim, ATappedEnemyIsLockedAndTheViewGlidesToIt) {
     Unit* enemy = nullptr;
     for (Unit* candidate : enemies) {
         const Vec2 at = OnScreen(*candidate);
-        if (!InPicture(candidate->Owner().Position() + kUp) || EventSystem::ControlAt(at) || !apart(candidate)) continue;
+        const bool reachable = InPicture(candidate->Owner().Position() + kUp) && !EventSystem::ControlAt(at);
+        if (!reachable || !apart(candidate)) continue;
         if (!enemy || Distance(at, Screen::Center()) > Distance(OnScreen(*enemy), Screen::Center())) enemy = candidate;
     }
     ASSERT_TRUE(enemy);
