@@ -1,8 +1,12 @@
 // The delivered levels and tuning. Any change to the rules deals the dice afresh, so these tests ask only for what
 // holds by a wide margin; tools/balance.sh shows the finer picture.
+#include "battle/spawning/EscapeHelicopter.h"
+#include "core/events/BattleEvents.h"
 #include "core/managers/PlayerWeaponsManager.h"
 #include "core/settings/TroopSettings.h"
 #include "engine/save/SaveStore.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -11,7 +15,6 @@ using namespace Managers::Data;
 using Playtest::Bot;
 using Playtest::BotKind;
 using Playtest::LevelResult;
-using Settings::LevelSettings;
 
 // A place in the campaign, with about what a player has bought by then.
 struct Stage {
@@ -35,8 +38,12 @@ constexpr Stage kStages[]{
     {42, "Escape2", 4, 2, 3, 9}, {100, "Farm1", 4, 4, 10, 12}, {1000, "Snow6", 4, 4, 15, 20},
 };
 
-class Campaign : public Testing::LevelTest, public testing::WithParamInterface<Stage> {
+Stage StageOf(const std::string& scene) { return *std::ranges::find(kStages, scene, &Stage::scene); }
+
+class Stages : public Testing::LevelTest {
 protected:
+    using LevelTest::LevelTest;
+
     static void SaveLoadout(const Stage& stage) {
         using enum Enums::PlayerWeaponState;
         const auto equip = [&](std::string_view list, int index) {
@@ -55,25 +62,8 @@ protected:
         SaveGold(0);
     }
 
-    static void SavePlace(const Stage& stage) {
-        const auto settings = Engine::LoadAsset<LevelSettings>(LevelSettings::kPath);
-        SaveLevel(stage.level);
-        for (int theme = 0; theme < std::ssize(settings->levelThemes); ++theme) {
-            const auto& scenes = settings->levelThemes[theme].levels;
-            const auto scene = std::ranges::find(scenes, stage.scene);
-            if (scene != scenes.end()) SaveLevel(stage.level, static_cast<int>(scene - scenes.begin()), theme);
-        }
-        // The mission in progress is the last of those that have been started.
-        for (int started = 1; const Settings::SpecialMission& mission : settings->specialMissions7) {
-            if (mission.mission == stage.scene) {
-                Engine::Saves().Save(DataKey::SpecialMission, Types::SpecialMissionData(started, 0, 0, true));
-            }
-            ++started;
-        }
-    }
-
     void Open(const Stage& stage) {
-        SavePlace(stage);
+        SaveDeliveredPlace(stage.level, stage.scene);
         SaveLoadout(stage);
         game.Start();
         ASSERT_PLAYS(game.WaitUntil([] { return !Playtest::LevelScene().empty(); }));
@@ -84,6 +74,8 @@ protected:
         return static_cast<int>(std::ranges::count(bot.Results(), false, &LevelResult::won));
     }
 };
+
+class Campaign : public Stages, public testing::WithParamInterface<Stage> {};
 
 TEST_F(Campaign, EveryLevelFileHasAStage) {
     for (const std::string& scene : Engine::ListAssets("levels")) {
@@ -140,5 +132,46 @@ TEST_P(Campaign, AnIdlePlayerLoses) {
 INSTANTIATE_TEST_SUITE_P(, Campaign, testing::ValuesIn(kStages), [](const testing::TestParamInfo<Stage>& stage) {
     return Engine::Format("Level{0}_{1}", stage.param.level, stage.param.scene);
 });
+
+// Each seed plays an escape its own way, and the player may be looking elsewhere when the last ally is aboard.
+class EscapeEnd : public Stages, public testing::WithParamInterface<std::tuple<Stage, int>> {
+protected:
+    static constexpr int kGlideRoundFrames = 30;
+
+    EscapeEnd() : Stages(Playtest::Options{.seed = static_cast<std::uint64_t>(std::get<1>(GetParam()))}) {}
+};
+
+TEST_P(EscapeEnd, ShowsTheHelicopterUntilItHasFlownOut) {
+    ASSERT_NO_FATAL_FAILURE(Open(std::get<0>(GetParam())));
+    const Engine::Ref<Engine::Object> helicopter = Engine::World::Find<Soldiers::Spawner::EscapeHelicopter>()->Owner();
+    const int& escapes = Count(Events::BattleEvents::onEscapeSequence);
+    int frames = 0;
+    int unseen = 0;
+    float worstTurn = 0;  // degrees in a frame, once the view is on the helicopter
+    Engine::Vec3 forward;
+    game.afterFrame = [&] {
+        if (escapes == 0 || !helicopter || !Engine::Tweens::IsTweening(*helicopter)) return;
+        const Engine::Object& eye = Engine::Camera::Main()->Owner();
+        // A view that the player had turned away glides round to the helicopter first.
+        if (++frames > kGlideRoundFrames) {
+            unseen += !InPicture(helicopter->Position());
+            worstTurn = std::max(worstTurn, Engine::Degrees(Engine::Distance(forward, eye.Forward())));
+        }
+        forward = eye.Forward();
+    };
+    Bot bot(BotKind::Good, game);
+    ASSERT_PLAYS(bot.PlayUntil([&] { return escapes > 0 || Losses(bot) >= 2; }));
+    ASSERT_GT(escapes, 0) << bot.Results().back().Json();
+    ASSERT_PLAYS(game.WaitUntil([&] { return !Engine::Tweens::IsTweening(*helicopter); }, 15));
+    EXPECT_GT(frames, 6 * 60);
+    EXPECT_EQ(unseen, 0);
+    EXPECT_LT(worstTurn, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EscapeEnd, testing::Combine(testing::Values(StageOf("Escape1"), StageOf("Escape2")), testing::Values(1, 2, 3)),
+    [](const testing::TestParamInfo<EscapeEnd::ParamType>& test) {
+        return Engine::Format("{0}_Seed{1}", std::get<0>(test.param).scene, std::get<1>(test.param));
+    });
 
 }  // namespace

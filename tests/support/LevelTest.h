@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "core/data/DataKey.h"
 #include "core/settings/LevelSettings.h"
@@ -48,6 +50,25 @@ protected:
                                                 kLevelScene, kMissionScene, missionType));
     }
 
+    // Writes the save of a player who has come to that delivered scene at that level.
+    static void SaveDeliveredPlace(int level, std::string_view scene) {
+        const auto settings = Engine::LoadAsset<Settings::LevelSettings>(Settings::LevelSettings::kPath);
+        SaveLevel(level);
+        for (int theme = 0; theme < std::ssize(settings->levelThemes); ++theme) {
+            const auto& scenes = settings->levelThemes[theme].levels;
+            const auto found = std::ranges::find(scenes, scene);
+            if (found != scenes.end()) SaveLevel(level, static_cast<int>(found - scenes.begin()), theme);
+        }
+        // The mission in progress is the last of those that have been started.
+        for (int started = 1; const Settings::SpecialMission& mission : settings->specialMissions7) {
+            if (mission.mission == scene) {
+                Engine::Saves().Save(Managers::Data::DataKey::SpecialMission,
+                                     Managers::Data::Types::SpecialMissionData(started, 0, 0, true));
+            }
+            ++started;
+        }
+    }
+
     // The last machine gun and launcher of the store, well upgraded.
     static void SaveStrongLoadout() {
         using namespace Managers::Data;
@@ -84,6 +105,12 @@ protected:
                               groups.empty() ? "" : ", ", groups),
                more);
         Begin();
+    }
+
+    // Whether the point is in the picture that the player sees.
+    static bool InPicture(Engine::Vec3 point) {
+        const Engine::Vec3 at = Engine::Camera::Main()->WorldToViewportPoint(point);
+        return at.z > 0 && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
     }
 
     // Where a player would put a finger on it.

@@ -25,6 +25,7 @@ constexpr Vec3 kIntroCameraOffset{0, 12, -22};
 constexpr float kIntroPitch = 38.5f;
 constexpr Vec3 kChopperAttitude{6, 115, 8};  // nose down and banked, turned to show its face
 constexpr float kRotorTurnSeconds = 0.22f;
+constexpr float kOnTheSpotRadius = 2.5f;  // metres
 
 constexpr float kFlightShare = 0.3f;
 constexpr float kFlightSeconds = 0.6f;
@@ -65,9 +66,13 @@ void BuildIntro(Object& scene, const Viewpoint& viewpoint, Player::PlayerMain& r
     Object& intro = scene.AddChild("Intro", viewpoint.focus);
     intro.SetLocalEulerAngles({0, viewpoint.yaw, 0});
 
-    Object& airplane = intro.AddChild("Airplane");
+    // It circles the battlefield with the camera; where the camera does not turn, it circles on the spot instead, as
+    // it would soon fly out of the picture.
+    const Vec3 chopperPlace = rigCamera + kChopperOffset;
+    const Vec3 orbitCentre = alliesMarch ? chopperPlace + kRight * kOnTheSpotRadius : kZero;
+    Object& airplane = intro.AddChild("Airplane", orbitCentre);
     auto& hover = airplane.Add<Player::Chopper::ChopperHover>();
-    Object& holder = airplane.AddChild("Holder", rigCamera + kChopperOffset);
+    Object& holder = airplane.AddChild("Holder", chopperPlace - orbitCentre);
     hover.chopper = AddChopper(holder);
     hover.settings = rig.settings;
 
@@ -85,12 +90,12 @@ void BuildIntro(Object& scene, const Viewpoint& viewpoint, Player::PlayerMain& r
     handOver.duration = kFlightSeconds;
     handOver.ease = Ease::InOutSine;
 
+    hover.holder = holder;
     if (alliesMarch || settings.orbitSpeed <= 0) {
         AddSway(camera);
     } else {
         // In step with the rig and the helicopter, which the settings send clockwise too.
         spinningCam.Add<Spinner>().spinDuration = 360 / settings.orbitSpeed;
-        hover.holder = holder;
     }
 
     rig.airplane = airplane;

@@ -103,10 +103,9 @@ Object& AddGun(Object& rig, std::string name) {
     return gun;
 }
 
-// A view that is held on a spot of ground would be left behind. The tutorial switch leaves that hold off, so the view
-// rides along with the rig, which follows the column; a lock on an enemy cuts to that group's camera.
+// The view rides along with the rig, which follows the column, looking a little ahead of it; it turns back to that
+// once a lock is over.
 void RideWithColumn(PlayerCameraController& controller) {
-    controller.isLockOnTutorial = true;
     controller.virtualCamera->Owner().SetLocalEulerAngles({-kColumnLookAhead, 0, 0});
 }
 
@@ -115,6 +114,7 @@ void BuildEnemyCamera(Object& rig) {
     const bool night = battle && battle->missionType == Enums::MissionType::Night;
     auto& main = AddRig(rig, Player::EnemyCamera::kIdlePriority, night);
     rig.Add<Player::EnemyCamera>();
+    if (battle && battle->AlliesMarch()) RideWithColumn(*rig.Get<PlayerCameraController>());
 
     // It sets out from where the player's rig is, and after the same column if there is one.
     if (const Object* playerRig = World::FindObject(Player::kRigName)) {

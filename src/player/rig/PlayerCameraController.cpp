@@ -97,6 +97,9 @@ void PlayerCameraController::OnStart() {
     if (!Ready()) return;
     _canLock = false;
     _earlyLevel = IsEarlyLevel();
+    const auto* battle = RedTroopSpawnHandler::Instance();
+    _ridesWithColumn = battle && battle->AlliesMarch();
+    _restRotation = VirtualCam().LocalRotation();
     InitZoom(Settings().startingZoom);
     FindLockPoint();
 }
@@ -125,6 +128,7 @@ void PlayerCameraController::SetDefaults() {
 void PlayerCameraController::OnTap(Vec2 position) {
     if (isWeaponTutorial || !_canControlCamera || EnemyClicker(position)) return;
     _targetSoldier = nullptr;
+    _backToColumn = false;  // the player looks about, and the view stays where the finger leaves it
     UIEvents::DisableTargetLockIndicator();
     StopRoutines();
     _touchingScreen = true;
@@ -165,11 +169,31 @@ void PlayerCameraController::MoveCamera() {
 
 void PlayerCameraController::LockCamera() {
     if (!_canLock) return;
-    if (_targetSoldier) {
+    if (HoldsOnTarget()) {
         const Vec3 aimPoint = _targetSoldier->Position() + kTargetOffsetSoldier;
         _lockPosition = Lerp(_lockPosition, aimPoint, kLockGlideRate * Time::Delta());
+    } else if (_ridesWithColumn) {
+        // Held on a spot of ground, the view would turn back as the rig moves on; it keeps its bearing instead.
+        FindLockPoint();
+        if (_backToColumn) TurnBackToColumn();
     }
     VirtualCam().LookAt(_lockPosition);
+}
+
+// After a lock the view glides back to where the rig set it, ahead of the column, as it glided to the target.
+void PlayerCameraController::TurnBackToColumn() {
+    const Object& camera = VirtualCam();
+    const Quat rest = camera.Parent() ? camera.Parent()->Rotation() * _restRotation : _restRotation;
+    if (const auto hit = Physics::Raycast({camera.Position(), rest * kForward}, raycastRange, lockMask)) {
+        _lockPosition = Lerp(_lockPosition, hit->point, kLockGlideRate * Time::Delta());
+    }
+}
+
+// Where the rig stands still, the view may rest on a fallen enemy; one that the column is passing would drag it round.
+bool PlayerCameraController::HoldsOnTarget() const {
+    if (!_targetSoldier) return false;
+    const auto* unit = _ridesWithColumn ? _targetSoldier->Get<SoldierBase>() : nullptr;
+    return !unit || !unit->IsDead();
 }
 
 void PlayerCameraController::FindLockPoint() {
@@ -194,12 +218,17 @@ bool PlayerCameraController::EnemyClicker(Vec2 position) const {
 }
 
 void PlayerCameraController::SetTargetSoldier(SoldierBase* unit) {
-    if (unit) _targetSoldier = unit->Owner();
+    if (!unit) return;
+    _targetSoldier = unit->Owner();
+    _backToColumn = true;
 }
 
 void PlayerCameraController::FocusToObject() {
     const auto* battle = RedTroopSpawnHandler::Instance();
-    if (battle && battle->EscapeHelicopter()) _targetSoldier = battle->EscapeHelicopter()->Owner();
+    if (!battle || !battle->EscapeHelicopter()) return;
+    _targetSoldier = battle->EscapeHelicopter()->Owner();
+    // The level is over and the finger can no longer steer, so a drag that is still going on would hide the flight.
+    _touchingScreen = _movingCamera = false;
 }
 
 void PlayerCameraController::StartFollowTarget(Object& target) {

@@ -57,6 +57,8 @@ private:
     void ResetInputs();
     void MoveCamera();
     void LockCamera();
+    bool HoldsOnTarget() const;
+    void TurnBackToColumn();
     void FindLockPoint();
 
     // Target lock
@@ -83,6 +85,8 @@ private:
     bool _touchingScreen = false;  // from a tap on no enemy until its release
     bool _movingCamera = false;    // from the first drag until the release
     bool _earlyLevel = false;
+    bool _ridesWithColumn = false;  // the rig follows the allies' column, so a point on the ground falls behind
+    bool _backToColumn = true;      // there, once nothing is held, the view turns ahead of the column again
 
     Engine::Vec2 _input;    // the last drag step, in pixels; it keeps acting while the finger rests
     float _horizontal = 0;  // yaw and pitch within the camera holder, in degrees
@@ -91,6 +95,7 @@ private:
     int _zoomMultiplier = 0;
 
     Engine::Vec3 _lockPosition;
+    Engine::Quat _restRotation;  // the camera's within its holder, as the rig set it up
     Engine::Ref<Engine::Object> _targetSoldier;
 };
 

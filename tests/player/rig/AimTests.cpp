@@ -1,4 +1,5 @@
 #include "core/events/BattleEvents.h"
+#include "engine/ui/EventSystem.h"
 #include "player/rig/RigTest.h"
 
 namespace Testing {
@@ -222,6 +223,88 @@ TEST_F(Aim, TheLockLessonTakesTheControlsAwayAndGivesThemBack) {
     OwnRig().EnableCameraAfterLockOnTutorial();
     game.Tap(OnScreen(enemy));
     EXPECT_EQ(OwnRig().TargetSoldier(), &enemy.Owner());
+}
+
+// Where the rig follows the allies' column.
+class MarchingAim : public Aim, public testing::WithParamInterface<std::pair<int, const char*>> {
+protected:
+    // Degrees between where the rig's own camera looks and where the point is.
+    static float OwnViewOff(Vec3 point) {
+        const Object& camera = OwnRig().VirtualCam();
+        return Degrees(Distance(camera.Forward(), Normalized(point - camera.Position())));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Delivered, MarchingAim, testing::Values(std::pair(7, "Attack1"), std::pair(14, "Escape1")),
+                         [](const auto& mission) { return std::string(mission.param.second); });
+
+TEST_P(MarchingAim, ATappedEnemyIsLockedAndTheViewGlidesToIt) {
+    SaveDeliveredPlace(GetParam().first, GetParam().second);
+    game.Start();
+    Begin();
+    // The one in the picture farthest from its middle that a finger can reach and that stands apart from the rest.
+    const auto enemies = Enemies();
+    const auto apart = [&](const Unit* candidate) {
+        return std::ranges::none_of(enemies, [&](const Unit* other) {
+            return other != candidate && Distance(OnScreen(*other), OnScreen(*candidate)) < 2 * OwnRig().tapTolerance;
+        });
+    };
+    Unit* enemy = nullptr;
+    for (Unit* candidate : enemies) {
+        const Vec2 at = OnScreen(*candidate);
+        const bool reachable = InPicture(candidate->Owner().Position() + kUp) && !EventSystem::ControlAt(at);
+        if (!reachable || !apart(candidate)) continue;
+        if (!enemy || Distance(at, Screen::Center()) > Distance(OnScreen(*enemy), Screen::Center())) enemy = candidate;
+    }
+    ASSERT_TRUE(enemy);
+    Toughen(*enemy);
+    const float offCentre = Distance(OnScreen(*enemy), Screen::Center());
+    const float ownViewOff = OwnViewOff(enemy->Owner().Position());
+    ASSERT_GT(offCentre, 100);
+
+    game.Tap(OnScreen(*enemy));
+    EXPECT_EQ(OwnRig().TargetSoldier(), &enemy->Owner());
+    WatchThePicture();
+    game.Wait(2.5f);
+    EXPECT_LT(Distance(OnScreen(*enemy), Screen::Center()), std::max(40.0f, offCentre / 5));
+    EXPECT_LT(OwnViewOff(enemy->Owner().Position()), std::max(2.0f, ownViewOff / 5)) << "the view that takes over";
+    EXPECT_LT(worst.turn, 1.5f);
+}
+
+TEST_F(Aim, AMarchingViewTurnsBackToTheColumnWhenItsEnemyIsGoneAndStaysWhereADragLeavesIt) {
+    Arrive(5, R"("mission": "Escape", "lanes": [{"path": [[0, -20], [0, 90]]}],
+                 "groups": [{"unit": "RedTutorial", "at": [10, 30]}, {"unit": "RedTutorial", "at": [-10, 30]}])",
+           R"("view": {"at": [0, -18]})");
+    Begin();
+    const auto enemies = Enemies();
+    ASSERT_EQ(enemies.size(), 2);
+    for (Unit* enemy : enemies) Toughen(*enemy);
+    const auto turnedFrom = [](Vec3 forward) { return Degrees(Distance(forward, Eye().Forward())); };
+    const Vec3 ahead = Eye().Forward();
+
+    // One enemy is taken away, the other falls, each while the column moves on.
+    for (const bool falls : {false, true}) {
+        Unit& enemy = *enemies[falls];
+        game.Tap(OnScreen(enemy));
+        game.Wait(2);
+        ASSERT_EQ(OwnRig().TargetSoldier(), &enemy.Owner());
+        ASSERT_GT(turnedFrom(ahead), 5);
+        WatchThePicture();
+        if (falls) {
+            Kill(enemy);
+        } else {
+            enemy.Owner().Destroy();
+        }
+        game.Wait(2.5f);
+        EXPECT_LT(turnedFrom(ahead), 1) << (falls ? "fallen" : "gone");
+        EXPECT_LT(worst.turn, 1.5f);
+    }
+
+    Drag({-20, 0}, 30);
+    const Vec3 left = Eye().Forward();
+    ASSERT_GT(turnedFrom(ahead), 5);
+    game.Wait(3);
+    EXPECT_LT(turnedFrom(left), 0.5f);
 }
 
 class LockingMode : public Aim, public testing::WithParamInterface<std::string> {};

@@ -1,8 +1,11 @@
 #include <set>
 
+#include "battle/spawning/EscapeHelicopter.h"
+#include "core/events/BattleEvents.h"
 #include "core/events/LevelEvents.h"
 #include "engine/input/Input.h"
 #include "engine/render/Light.h"
+#include "engine/tween/Tween.h"
 #include "player/rig/ChopperHover.h"
 #include "player/rig/EnemyCamera.h"
 #include "player/rig/IntroCamera.h"
@@ -106,6 +109,13 @@ TEST_F(Rig, ItFollowsTheFirstLivingAllyOfAColumnWithoutCirclingAndThenWatchesThe
     Arrive(5, R"("mission": "Escape", "lanes": [{"path": [[0, -20], [0, 20]]}],
                  "groups": [{"unit": "RedTutorial", "at": [60, 60]}])",
            R"("view": {"at": [0, -18]})");
+    // Before the start the helicopter circles, and stays in the picture, which does not turn with it.
+    const auto& hover = *World::Find<Player::Chopper::ChopperHover>();
+    const float heading = hover.chopper->EulerAngles().y;
+    game.Wait(30);
+    EXPECT_NEAR(DeltaAngle(heading, hover.chopper->EulerAngles().y), 30 * Tuning().orbitSpeed * hover.direction, 0.1f);
+    EXPECT_TRUE(InPicture(hover.chopper->Position()));
+
     Begin();
     const auto& followed = OwnRig().Owner().Get<Player::PlayerMain>()->followTargets;
     ASSERT_GE(followed.size(), 2);
@@ -115,8 +125,21 @@ TEST_F(Rig, ItFollowsTheFirstLivingAllyOfAColumnWithoutCirclingAndThenWatchesThe
     EXPECT_LT(Distance(OwnRig().Owner().Position(), second->Owner().Position() + kUp * Tuning().height), 0.5f);
     EXPECT_NEAR(Eye().Position().x, OwnRig().Owner().Position().x, 0.01f);
 
-    ASSERT_PLAYS(game.WaitUntil([] { return OwnRig().TargetSoldier(); }));
-    EXPECT_FALSE(OwnRig().TargetSoldier()->Get<Unit>());
+    // From the moment the last ally is aboard until the helicopter has flown out, the player watches it.
+    const Object& helicopter = World::Find<Soldiers::Spawner::EscapeHelicopter>()->Owner();
+    const int& escapes = Count(Events::BattleEvents::onEscapeSequence);
+    ASSERT_PLAYS(game.WaitUntil([&] { return escapes > 0; }));
+    const Vec3 pad = helicopter.Position();
+    int unseen = 0;
+    ASSERT_PLAYS(game.WaitUntil(
+        [&] {
+            unseen += !InPicture(helicopter.Position());
+            return !Tweens::IsTweening(helicopter);
+        },
+        15));
+    EXPECT_GT(Distance(helicopter.Position(), pad), 50);
+    EXPECT_EQ(unseen, 0);
+    EXPECT_EQ(OwnRig().TargetSoldier(), &helicopter);
 }
 
 TEST_F(Rig, AtNightExactlyOneSearchLightShinesBeforeAndAfterALock) {
