@@ -62,7 +62,11 @@ void RegisterLevels() {
             }
         });
     }
-    World::RegisterStandIn([](Object& scene) { BuildLevelNotLoaded(scene, Format("levels/{0}.json", scene.name)); });
+    World::RegisterStandIn([](Object& scene) {
+        const std::string file = Format("levels/{0}.json", scene.name);
+        Assets().Report({file, "", "is missing"});
+        BuildLevelNotLoaded(scene, file);
+    });
 }
 
 }  // namespace Content
