@@ -54,6 +54,7 @@ void CheckCampaign(const Inspection& file, const LevelSettings& levels) {
         file.Require(levels.levelThemes[i].levels.size() == kLevelsPerTheme, Format("levelThemes[{0}].levels", i),
                      Format("must name {0} levels", kLevelsPerTheme));
     }
+    file.Require(World::HasScene(levels.tutorial), "tutorial", Format("names \"{0}\", which does not exist", levels.tutorial));
     file.Require(!levels.environments.empty(), "environments", "is empty");
     file.Require(!levels.specialMissions7.empty(), "specialMissions7", "is empty");
     file.Require(!levels.specialMissionsNightOnly.empty(), "specialMissionsNightOnly", "is empty");
