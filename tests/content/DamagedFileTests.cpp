@@ -145,23 +145,17 @@ TEST_P(NotLoadedLevelTest, IsAScreenWhoseButtonGoesOnToTheNextLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, NotLoadedLevelTest,
-    testing::Values(NotLoaded{{{"levels/Farm1", Farm1WithNoWaves}}, 2, {"levels/Farm1.json"}, "Farm2", 3},
-                    NotLoaded{{{"levels/Farm1", [] { return std::string("null"); }},
-                               {"levels/Farm2", [] { return std::string(); }}},
-                              2,
-                              {"levels/Farm1.json", "levels/Farm2.json"},
-                              "Farm3",
-                              4},
-                    NotLoaded{{{"levels/Tutorial", [] { return std::string("{ garbage"); }}},
-                              1,
-                              {"levels/Tutorial.json"},
-                              "Farm1",
-                              2},
-                    NotLoaded{{{"DevSettings/LevelSettings", CampaignWithNoTutorial}},
-                              1,
-                              {"levels/Training.json"},
-                              "Farm1",
-                              2}));
+    testing::Values(
+        NotLoaded{{{"levels/Farm1", Farm1WithNoWaves}}, 2, {"levels/Farm1.json"}, "Farm2", 3},
+        NotLoaded{
+            {{"levels/Farm1", [] { return std::string("null"); }}, {"levels/Farm2", [] { return std::string(); }}},
+            2,
+            {"levels/Farm1.json", "levels/Farm2.json"},
+            "Farm3",
+            4},
+        NotLoaded{
+            {{"levels/Tutorial", [] { return std::string("{ garbage"); }}}, 1, {"levels/Tutorial.json"}, "Farm1", 2},
+        NotLoaded{{{"DevSettings/LevelSettings", CampaignWithNoTutorial}}, 1, {"levels/Training.json"}, "Farm1", 2}));
 
 class UnplayableSettingsTest : public Testing::GameTest,
                                public testing::WithParamInterface<std::pair<const char*, const char*>> {};

@@ -54,7 +54,8 @@ void CheckCampaign(const Inspection& file, const LevelSettings& levels) {
         file.Require(levels.levelThemes[i].levels.size() == kLevelsPerTheme, Format("levelThemes[{0}].levels", i),
                      Format("must name {0} levels", kLevelsPerTheme));
     }
-    file.Require(World::HasScene(levels.tutorial), "tutorial", Format("names \"{0}\", which does not exist", levels.tutorial));
+    file.Require(World::HasScene(levels.tutorial), "tutorial",
+                 Format("names \"{0}\", which does not exist", levels.tutorial));
     file.Require(!levels.environments.empty(), "environments", "is empty");
     file.Require(!levels.specialMissions7.empty(), "specialMissions7", "is empty");
     file.Require(!levels.specialMissionsNightOnly.empty(), "specialMissionsNightOnly", "is empty");
@@ -158,7 +159,8 @@ std::vector<Template> Marchers() {
     std::vector<Template> marchers;
     for (const auto& [path, roster] : Assets().Loaded<TroopSettings>()) {
         for (const Troop& troop : roster->troopList) marchers.push_back(troop.blueSoldierPrefab);
-        for (const TroopUnlock& unlock : roster->unlockableSoldiers) std::ranges::copy(unlock.blue, back_inserter(marchers));
+        for (const TroopUnlock& unlock : roster->unlockableSoldiers)
+            std::ranges::copy(unlock.blue, back_inserter(marchers));
     }
     for (const auto& [path, store] : Assets().Loaded<TroopStoreSettings>()) {
         for (const TroopStoreExclusive& troop : store->exclusiveTroops) marchers.push_back(troop.prefab);
@@ -172,7 +174,8 @@ void CheckAllies() {
     const auto files = Assets().Loaded<SoldierStats>();
     for (const Template& source : Templates::All()) {
         const auto* ally = source.Prototype().Get<Soldiers::BlueSoldier>();
-        const auto file = std::ranges::find_if(files, [&](const auto& entry) { return ally && entry.second == ally->stats; });
+        const auto file =
+            std::ranges::find_if(files, [&](const auto& entry) { return ally && entry.second == ally->stats; });
         if (file == files.end()) continue;
         const Inspection stats{file->first};
         stats.Require(ally->stats->blueMaxHP >= 1, "blueMaxHP",

@@ -107,7 +107,8 @@ Wave ReadWave(const std::string& text, Fields& fields, const std::string& field)
     if (batch.delayBetweenSpawn > 0) wave.troopCount.push_back(batch);  // a wait at the very end
     float waits = 0;
     for (const TroopCount& each : wave.troopCount) waits += each.delayBetweenSpawn;
-    fields.Check(waits <= kLongestWave, field, Format("waits {0} s in all, but may wait at most {1} s", waits, kLongestWave));
+    fields.Check(waits <= kLongestWave, field,
+                 Format("waits {0} s in all, but may wait at most {1} s", waits, kLongestWave));
     return wave;
 }
 
@@ -176,9 +177,9 @@ void BattlePlan::CheckTotals(Fields& fields) const {
                  Format("are {0}, but a level may have at most {1}", lanes.size(), kMostLanes));
     fields.Check(rests <= kMostRests, "lanes",
                  Format("rest {0} times in all, but a level may have at most {1} rests", rests, kMostRests));
-    fields.Check(units <= kMostUnits, "",
-                 Format("has {0} units in its waves, groups and targets, but a level may have at most {1}", units,
-                        kMostUnits));
+    fields.Check(
+        units <= kMostUnits, "",
+        Format("has {0} units in its waves, groups and targets, but a level may have at most {1}", units, kMostUnits));
 }
 
 // A defence is lost at once without allies, and a wave with nobody in it would never end.

@@ -5,12 +5,12 @@
 // 16 ms. A file past any of these is refused before anything of it is built.
 namespace Content::LevelLimits {
 
-inline constexpr int kLargestBatch = 1000;     // units in one batch of a wave, or in one group
-inline constexpr int kMostUnits = 1000;        // in all the waves, groups and targets together
-inline constexpr int kMostProps = 100;         // counting each of a row
+inline constexpr int kLargestBatch = 1000;  // units in one batch of a wave, or in one group
+inline constexpr int kMostUnits = 1000;     // in all the waves, groups and targets together
+inline constexpr int kMostProps = 100;      // counting each of a row
 inline constexpr int kMostLanes = 12;
-inline constexpr int kMostRests = 24;          // on all the lanes together
-inline constexpr float kLongestWait = 120;     // seconds of game time, for one wait or one rest
-inline constexpr float kLongestWave = 300;     // seconds of game time that one lane's wave may wait in all
+inline constexpr int kMostRests = 24;       // on all the lanes together
+inline constexpr float kLongestWait = 120;  // seconds of game time, for one wait or one rest
+inline constexpr float kLongestWave = 300;  // seconds of game time that one lane's wave may wait in all
 
 }  // namespace Content::LevelLimits

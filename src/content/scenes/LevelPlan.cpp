@@ -48,9 +48,9 @@ void LevelPlan::Describe(Fields& fields) {
     fields("props", props);
     int count = 0;
     for (const PropPlan& row : props) count += row.count;
-    fields.Check(count <= LevelLimits::kMostProps, "props",
-                 Format("are {0}, counting each of a row, but a level may have at most {1}", count,
-                        LevelLimits::kMostProps));
+    fields.Check(
+        count <= LevelLimits::kMostProps, "props",
+        Format("are {0}, counting each of a row, but a level may have at most {1}", count, LevelLimits::kMostProps));
 }
 
 }  // namespace Content

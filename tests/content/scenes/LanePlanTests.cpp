@@ -104,8 +104,8 @@ TEST_F(LanePlans, ALevelPastTheLimitsIsRefusedWhole) {
                    Repeated(R"({"at": 0.5, "seconds": 120})", 4000) + "]}",
                ally),
          "battle.lanes", "rest 4000 times"},
-        {level(lane, ally, R"(, "props": [)" + Repeated(R"({"prop": "Props/Barricade", "at": [20, 0]})", 101) + "]"), "props",
-         "are 101"},
+        {level(lane, ally, R"(, "props": [)" + Repeated(R"({"prop": "Props/Barricade", "at": [20, 0]})", 101) + "]"),
+         "props", "are 101"},
     };
     for (const auto& [json, field, text] : cases) {
         const std::size_t first = Assets().Problems().size();
@@ -113,9 +113,9 @@ TEST_F(LanePlans, ALevelPastTheLimitsIsRefusedWhole) {
         Assets().Provide(path, json);
         EXPECT_FALSE(LoadAsset<Content::LevelPlan>(path)) << field << " " << text;
         ASSERT_GT(Assets().Problems().size(), first) << field << " " << text;
-        EXPECT_THAT(Assets().Problems(), testing::Contains(testing::AllOf(
-                                             testing::Field(&AssetProblem::field, field),
-                                             testing::Field(&AssetProblem::text, testing::HasSubstr(text)))));
+        EXPECT_THAT(Assets().Problems(),
+                    testing::Contains(testing::AllOf(testing::Field(&AssetProblem::field, field),
+                                                     testing::Field(&AssetProblem::text, testing::HasSubstr(text)))));
     }
     Assets().Provide("atTheLimits",
                      level(Repeated(lane, 12), R"({"unit": "BlueRegular", "count": 988, "at": [0, 2]})"));
