@@ -19,7 +19,6 @@ struct LevelEvents {
     static inline Engine::Event<> onLevelStarted;
     static inline Engine::Event<> onLevelCompleted;
     static inline Engine::Event<> onLevelFailed;
-    static inline Engine::Event<> onLevelNotLoaded;  // its scene stands in for a level that could not be built
     static inline Engine::Event<int> onGetTotalPoints;
     static inline Engine::Event<> onTutorialEnded;
     static inline Engine::Event<Soldiers::SoldierBase&> onCameraFollowTroops;  // a lane has released this unit
@@ -31,7 +30,6 @@ struct LevelEvents {
     static void LevelStarted();
     static void LevelCompleted();
     static void LevelFailed();
-    static void LevelNotLoaded() { onLevelNotLoaded.Raise(); }
     static void GetTotalPoints(int score) { onGetTotalPoints.Raise(score); }
     static void TutorialEnded() { onTutorialEnded.Raise(); }
     static void CameraFollowTroops(Soldiers::SoldierBase& unit) { onCameraFollowTroops.Raise(unit); }

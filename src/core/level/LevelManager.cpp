@@ -6,7 +6,6 @@
 #include "battle/spawning/RedTroopSpawnHandler.h"
 #include "core/data/DataManager.h"
 #include "core/events/DebugEvents.h"
-#include "core/events/LevelEvents.h"
 #include "core/events/ProgressionEvents.h"
 #include "core/events/UIEvents.h"
 #include "core/level/SceneController.h"
@@ -48,7 +47,6 @@ void LevelManager::OnEnable() {
     Listen(ProgressionEvents::onStarted, &LevelManager::OnStarted);
     Listen(ProgressionEvents::onCompleted, &LevelManager::OnCompleted);
     Listen(ProgressionEvents::onFailed, &LevelManager::OnFailed);
-    Listen(Events::LevelEvents::onLevelNotLoaded, &LevelManager::ResetClickedState);  // it never starts
     Listen(UIEvents::onNextLevelLoad, &LevelManager::Next);
     Listen(UIEvents::onRetryLevelClicked, &LevelManager::Retry);
     Listen(UIEvents::onNextSpecialMission, &LevelManager::NextSpecialMission);

@@ -1,6 +1,5 @@
 #include "ui/screens/NotLoadedUI.h"
 
-#include "core/events/LevelEvents.h"
 #include "core/events/UIEvents.h"
 #include "core/managers/SettingsManager.h"
 #include "engine/assets/Assets.h"
@@ -13,7 +12,6 @@ using Events::UIEvents;
 void LevelNotLoadedUI::OnStart() {
     ScreenUI::OnStart();
     ShowScreen();
-    Events::LevelEvents::LevelNotLoaded();
 }
 
 void LevelNotLoadedUI::GoOn() {
