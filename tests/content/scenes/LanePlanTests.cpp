@@ -9,6 +9,19 @@ namespace {
 using namespace Engine;
 using LanePlans = GameTest;
 
+// The battle in `json` is refused, and the first problem found is `text` in `field`.
+void ExpectRefusedFirstFor(const std::string& json, const std::string& field, const std::string& text) {
+    const std::size_t first = Assets().Problems().size();
+    const std::string path = Format("battle{0}", first);
+    Assets().Provide(path, json);
+    EXPECT_FALSE(LoadAsset<Content::BattlePlan>(path)) << json;
+    ASSERT_GT(Assets().Problems().size(), first) << json;
+    const AssetProblem& problem = Assets().Problems()[first];
+    EXPECT_EQ(problem.file, path + ".json");
+    EXPECT_EQ(problem.field, field) << json;
+    EXPECT_THAT(problem.text, testing::HasSubstr(text)) << json;
+}
+
 TEST_F(LanePlans, EachMistakeIsReportedWithItsFileAndField) {
     const auto waves = [](const std::string& text) {
         return R"({"lanes": [{"path": [[0, 50], [0, 0]], "waves": ["Tank", ")" + text + R"("]}]})";
@@ -29,17 +42,7 @@ TEST_F(LanePlans, EachMistakeIsReportedWithItsFileAndField) {
         {R"({"mission": "Escape", "lanes": [{"path": [[0, 50], [0, 0]]}, {"path": [[9, 50], [9, 0]]}]})", "lanes",
          "single"},
     };
-    for (const auto& [json, field, text] : cases) {
-        const std::size_t first = Assets().Problems().size();
-        const std::string path = Format("battle{0}", first);
-        Assets().Provide(path, json);
-        EXPECT_FALSE(LoadAsset<Content::BattlePlan>(path)) << json;
-        ASSERT_GT(Assets().Problems().size(), first) << json;
-        const AssetProblem& problem = Assets().Problems()[first];
-        EXPECT_EQ(problem.file, path + ".json");
-        EXPECT_EQ(problem.field, field);
-        EXPECT_THAT(problem.text, testing::HasSubstr(text));
-    }
+    for (const auto& [json, field, text] : cases) ExpectRefusedFirstFor(json, field, text);
 }
 
 // Each of these would be lost at once, or would never end.
@@ -63,16 +66,7 @@ TEST_F(LanePlans, ABattleThatCannotBePlayedIsRefused) {
              allies + "}",
          "lanes[0].waves[0]", "nor has any other lane"},
     };
-    for (const auto& [json, field, text] : cases) {
-        const std::size_t first = Assets().Problems().size();
-        const std::string path = Format("battle{0}", first);
-        Assets().Provide(path, json);
-        EXPECT_FALSE(LoadAsset<Content::BattlePlan>(path)) << json;
-        ASSERT_GT(Assets().Problems().size(), first) << json;
-        const AssetProblem& problem = Assets().Problems()[first];
-        EXPECT_EQ(problem.field, field) << json;
-        EXPECT_THAT(problem.text, testing::HasSubstr(text)) << json;
-    }
+    for (const auto& [json, field, text] : cases) ExpectRefusedFirstFor(json, field, text);
     // A lane that sits a wave out while another has units is as it should be.
     Assets().Provide("sitsOut", R"({"lanes": [{"path": [[0, 50], [0, 0]], "waves": ["", "Tank"]},
         {"path": [[9, 50], [9, 0]], "waves": ["Tank", ""]}], "groups": [{"unit": "BlueRegular", "at": [0, 2]}]})");
