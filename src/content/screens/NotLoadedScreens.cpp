@@ -15,7 +15,6 @@ namespace {
 
 // A plain screen with a headline, a sign and a message under it.
 void AddNotice(Object& screen, std::string headline, std::string message) {
-    AddDimmer(screen, 1).color = kNavy.Shaded(0.6f);  // past the sides of a narrow screen
     AddBackdrop(screen, kNavy);
     AddHeadline(screen, std::move(headline), kOrange);
     AddIcon(screen, "warning", At(kCenter, {0, 270}, {340, 340}));
