@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "check-content/ContentChecker.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundEmitter.h"
@@ -42,6 +44,78 @@ TEST(ContentCheckerTest, ReportsEveryFaultInOneRunWithItsFileAndField) {
          }) {
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(expected)));
     }
+}
+
+std::string Repeated(const std::string& item, int times) {
+    std::string list;
+    for (int i = 0; i < times; ++i) list += (i > 0 ? ", " : "") + item;
+    return list;
+}
+
+// Each of these levels would be lost at once, would never end, or would take more than the machine has.
+TEST(ContentCheckerTest, RefusesEveryLevelThatCannotBePlayed) {
+    Tools::ContentChecker checker;
+    const auto level = [](const std::string& waves, const std::string& rest) {
+        return R"({"battle": {"lanes": [{"path": [[0, 50], [0, 0]], "waves": [)" + waves + "]}]" + rest + "}}";
+    };
+    const std::string ally = R"({"unit": "BlueRegular", "at": [0, 2]})";
+    const std::string allies = R"(, "groups": [)" + ally + "]";
+    const std::string thousand = R"({"unit": "BlueRegular", "count": 1000, "at": [0, 2]})";
+    const struct {
+        const char* level;
+        std::string json;
+        const char* problem;
+    } cases[] = {
+        {"Farm1", level(R"("Tank")", R"(, "groups": [])"), "levels/Farm1.json: battle.groups needs a group of allies"},
+        {"Farm2", level(R"("Tank")", ""), "levels/Farm2.json: battle.groups needs a group of allies"},
+        {"Farm3", level(R"("Tank")", R"(, "groups": [{"unit": "RedRegular", "at": [0, 2]}])"),
+         "levels/Farm3.json: battle.groups needs a group of allies"},
+        {"Farm4", level(R"("Tank", "")", allies), "levels/Farm4.json: battle.lanes[0].waves[1] has no unit"},
+        {"Farm5", level(R"("0 RedRegular")", allies), "levels/Farm5.json: battle.lanes[0].waves[0] has no unit"},
+        {"Farm6", level(R"("wait 120")", allies), "levels/Farm6.json: battle.lanes[0].waves[0] has no unit"},
+        {"Desert1", level(R"("Tank")", R"(, "groups": [)" + Repeated(thousand, 4000) + "]"),
+         "levels/Desert1.json: battle has 4000001 units"},
+        {"Desert2", level(R"("Tank")", R"(, "groups": [)" + Repeated(thousand, 50) + "]"),
+         "levels/Desert2.json: battle has 50001 units"},
+        {"Desert3",
+         R"({"battle": {"lanes": [)" + Repeated(R"({"path": [[0, 50], [0, 0]], "waves": ["Tank"]})", 4000) + "]" +
+             allies + "}}",
+         "levels/Desert3.json: battle.lanes are 4000"},
+        {"Desert4",
+         R"({"battle": {"lanes": [{"path": [[0, 50], [0, 0]], "waves": ["Tank"], "rests": [)" +
+             Repeated(R"({"at": 0.5, "seconds": 120})", 4000) + "]}]" + allies + "}}",
+         "levels/Desert4.json: battle.lanes rest 4000 times"},
+    };
+    for (const auto& each : cases) Assets().Provide(Format("levels/{0}", each.level), each.json);
+    const std::vector<std::string> problems = checker.Run();
+    for (const auto& each : cases) EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(each.problem)));
+}
+
+// Allies that cannot live or cannot march leave every defence or every march lost.
+TEST(ContentCheckerTest, RefusesAlliesThatCannotFight) {
+    Tools::ContentChecker checker;
+    nlohmann::json regular = nlohmann::json::parse(*ReadAssetFile("troops/Regular.json"));
+    regular["blueMaxHP"] = 0;
+    regular["blueMoveSpeed"] = 0;
+    Assets().Provide("troops/Regular", regular.dump());
+    const std::vector<std::string> problems = checker.Run();
+    for (const char* expected : {
+             "troops/Regular.json: blueMaxHP must be at least 1 for the ally \"BlueRegular\"",
+             "troops/Regular.json: blueMoveSpeed must be above 0 for the ally \"BlueRegular\"",
+             "levels/Farm1.json: battle.groups[0].unit \"BlueRegular\" has a blueMaxHP of 0",
+             "levels/Attack1.json: battle.mission needs allies who march, but in DevSettings/TroopSettings.json "
+             "troopList[0].blueSoldierPrefab \"BlueRegular\" has a blueMaxHP of 0",
+         }) {
+        EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(expected)));
+    }
+}
+
+TEST(ContentCheckerTest, RefusesMarchesWithNobodyToMarch) {
+    Tools::ContentChecker checker;
+    Assets().Provide("DevSettings/TroopSettings", "{}");
+    EXPECT_THAT(checker.Run(), testing::Contains(testing::HasSubstr(
+                                   "levels/Attack1.json: battle.mission needs allies who march, but in "
+                                   "DevSettings/TroopSettings.json troopList is empty")));
 }
 
 TEST(ContentCheckerTest, SurvivesAnEmptyWeaponList) {

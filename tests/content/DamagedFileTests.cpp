@@ -1,4 +1,5 @@
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "core/data/Records.h"
@@ -99,5 +100,82 @@ INSTANTIATE_TEST_SUITE_P(Assets, UnreadableAssetTest,
                                          "DevSettings/VibrationSettings", "DevSettings/WeaponSettings",
                                          "weapons/MachineGun1", "troops/Regular", "troops/guns/Rifle",
                                          "sounds/Interface", "levels/Farm1"));
+
+// Files in the place of those delivered, made once the game's assets can be read, the level to start from, and what
+// the player should meet.
+struct NotLoaded {
+    std::vector<std::pair<std::string, std::string (*)()>> files;
+    int level;
+    std::vector<std::string> screens;  // the files that each screen names, in turn
+    std::string next;                  // the level that is played after them
+    int nextLevel;
+};
+
+std::string Farm1WithNoWaves() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm1.json"));
+    level["battle"]["lanes"][0]["waves"] = nlohmann::json::array();
+    return level.dump();
+}
+
+// Its tutorial has no file.
+std::string CampaignWithNoTutorial() {
+    nlohmann::json settings = nlohmann::json::parse(*ReadAssetFile("DevSettings/LevelSettings.json"));
+    settings["tutorial"] = "Training";
+    return settings.dump();
+}
+
+class NotLoadedLevelTest : public Testing::GameTest, public testing::WithParamInterface<NotLoaded> {};
+
+// However many levels in a row cannot be built, each is a screen that says so, and its button goes on as a win would.
+TEST_P(NotLoadedLevelTest, IsAScreenWhoseButtonGoesOnToTheNextLevel) {
+    const NotLoaded& trial = GetParam();
+    for (const auto& [path, make] : trial.files) Assets().Provide(path, make());
+    SaveLevel(trial.level);
+    game.Start();
+    for (const std::string& file : trial.screens) {
+        ASSERT_PLAYS(game.WaitForText(file, 10)) << file;
+        ASSERT_PLAYS(game.WaitForControl("NotLoadedNext"));
+        EXPECT_TRUE(game.Logged(file));
+        ASSERT_PLAYS(game.Tap("NotLoadedNext"));
+    }
+    ASSERT_PLAYS(game.WaitForControl("Start", 10));
+    EXPECT_EQ(Playtest::LevelScene(), trial.next);
+    EXPECT_EQ(Playtest::SavedLevel(), trial.nextLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotLoadedLevelTest,
+    testing::Values(
+        NotLoaded{{{"levels/Farm1", Farm1WithNoWaves}}, 2, {"levels/Farm1.json"}, "Farm2", 3},
+        NotLoaded{
+            {{"levels/Farm1", [] { return std::string("null"); }}, {"levels/Farm2", [] { return std::string(); }}},
+            2,
+            {"levels/Farm1.json", "levels/Farm2.json"},
+            "Farm3",
+            4},
+        NotLoaded{
+            {{"levels/Tutorial", [] { return std::string("{ garbage"); }}}, 1, {"levels/Tutorial.json"}, "Farm1", 2},
+        NotLoaded{{{"DevSettings/LevelSettings", CampaignWithNoTutorial}}, 1, {"levels/Training.json"}, "Farm1", 2}));
+
+class UnplayableSettingsTest : public Testing::GameTest,
+                               public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(UnplayableSettingsTest, AreToldOnScreen) {
+    const auto& [json, problem] = GetParam();
+    Assets().Provide(Settings::LevelSettings::kPath, json);
+    game.Start();
+    EXPECT_TRUE(game.WaitForText(problem, 10)) << json;
+    EXPECT_TRUE(game.Shows("LevelSettings.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, UnplayableSettingsTest,
+    testing::Values(std::pair("{ garbage", "is not JSON"), std::pair("null", "must be"),
+                    std::pair(R"({"tutorial": "Tutorial", "levelThemes": []})", "levelThemes needs at least one"),
+                    std::pair(R"({"tutorial": "Tutorial", "levelThemes": [{"levels": ["Farm1"]}]})",
+                              "environments is empty"),
+                    std::pair(R"({"tutorial": "Tutorial", "environments": ["Noon"],
+                                  "levelThemes": [{"levels": ["Farm1"]}, {"levels": ["Atlantis"]}]})",
+                              "levelThemes[1].levels is empty")));
 
 }  // namespace

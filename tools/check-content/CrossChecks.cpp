@@ -8,6 +8,7 @@
 #include "core/settings/DeveloperSettings.h"
 #include "core/settings/PowerupSettings.h"
 #include "core/settings/RedTroopLevelSettings.h"
+#include "core/settings/SoldierStats.h"
 #include "core/settings/TroopSettings.h"
 #include "core/settings/TroopStoreSettings.h"
 #include "core/settings/WeaponSettings.h"
@@ -17,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "player/projectiles/Projectiles.h"
+#include "ui/screens/NotLoadedUI.h"
 
 namespace Tools {
 
@@ -52,6 +54,8 @@ void CheckCampaign(const Inspection& file, const LevelSettings& levels) {
         file.Require(levels.levelThemes[i].levels.size() == kLevelsPerTheme, Format("levelThemes[{0}].levels", i),
                      Format("must name {0} levels", kLevelsPerTheme));
     }
+    file.Require(World::HasScene(levels.tutorial), "tutorial",
+                 Format("names \"{0}\", which does not exist", levels.tutorial));
     file.Require(!levels.environments.empty(), "environments", "is empty");
     file.Require(!levels.specialMissions7.empty(), "specialMissions7", "is empty");
     file.Require(!levels.specialMissionsNightOnly.empty(), "specialMissionsNightOnly", "is empty");
@@ -150,6 +154,37 @@ void CheckEnemyLevels(const Inspection& file, const DevSettings::RedTroopLevelSe
                  Format("gives no troop level of 1 or more after level {0}", coveredTo));
 }
 
+// The allies of the roster and the store march in attack and escape missions.
+std::vector<Template> Marchers() {
+    std::vector<Template> marchers;
+    for (const auto& [path, roster] : Assets().Loaded<TroopSettings>()) {
+        for (const Troop& troop : roster->troopList) marchers.push_back(troop.blueSoldierPrefab);
+        for (const TroopUnlock& unlock : roster->unlockableSoldiers)
+            std::ranges::copy(unlock.blue, back_inserter(marchers));
+    }
+    for (const auto& [path, store] : Assets().Loaded<TroopStoreSettings>()) {
+        for (const TroopStoreExclusive& troop : store->exclusiveTroops) marchers.push_back(troop.prefab);
+    }
+    return marchers;
+}
+
+// An ally with no health falls as it appears, and one with no speed never arrives where it marches.
+void CheckAllies() {
+    const std::vector<Template> marchers = Marchers();
+    const auto files = Assets().Loaded<SoldierStats>();
+    for (const Template& source : Templates::All()) {
+        const auto* ally = source.Prototype().Get<Soldiers::BlueSoldier>();
+        const auto file =
+            std::ranges::find_if(files, [&](const auto& entry) { return ally && entry.second == ally->stats; });
+        if (file == files.end()) continue;
+        const Inspection stats{file->first};
+        stats.Require(ally->stats->blueMaxHP >= 1, "blueMaxHP",
+                      Format("must be at least 1 for the ally \"{0}\"", source.Name()));
+        stats.Require(ally->stats->blueMoveSpeed > 0 || std::ranges::count(marchers, source) == 0, "blueMoveSpeed",
+                      Format("must be above 0 for the ally \"{0}\", who marches", source.Name()));
+    }
+}
+
 template <class T>
 void CheckEach(void (*check)(const Inspection&, const T&)) {
     for (const auto& [path, asset] : Assets().Loaded<T>()) check({path}, *asset);
@@ -170,7 +205,7 @@ void CheckNamesIn(const Object& root) {
 
 void CheckMissionOf(const std::string& scene) {
     const Asset<LevelSettings> levels = LoadAsset<LevelSettings>(LevelSettings::kPath);
-    if (!levels) return;
+    if (!levels || World::Find<UI::LevelNotLoadedUI>()) return;  // a level that is refused has been told already
     const auto* battle = Soldiers::Spawner::RedTroopSpawnHandler::Instance();
     const auto expect = [&](const char* field, MissionType type) {
         Inspection{LevelSettings::kPath}.Require(
@@ -198,6 +233,7 @@ void CheckSettings() {
     CheckEach(CheckRoster);
     CheckEach(CheckStoreTroops);
     CheckEach(CheckEnemyLevels);
+    CheckAllies();
 }
 
 }  // namespace Tools

@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kSecondsOfPlay = 20;
 constexpr std::string_view kRefused = "refused";
+constexpr std::string_view kWayOn = "NotLoadedNext";
 constexpr std::array kOddNumbers{"0",
                                  "-1",
                                  "0.0001",
@@ -119,8 +120,13 @@ std::string PlayMutatedLevel(std::uint64_t seed) {
 
     driver.Start();
     if (!driver.WaitForLog("SceneLoaded")) return driver.Failure();
-    if (Playtest::LevelScene().empty() && driver.Logged(path + ".json")) return std::string(kRefused);
-    return PlayABattle(driver);
+    if (!Playtest::LevelScene().empty()) return PlayABattle(driver);
+    if (!driver.Logged(path + ".json")) return "a level that was not built gave no reason";
+    // The player is told and can go on, never left on an empty screen.
+    if (!driver.WaitForControl(kWayOn, 5)) return "a level that was not built left no way on";
+    if (!driver.Tap(kWayOn) || !driver.WaitForLog("SceneLoaded")) return driver.Failure();
+    return Playtest::LevelScene().empty() ? "the way on from a level that was not built led to none"
+                                          : std::string(kRefused);
 }
 
 Report PlayEach(std::uint64_t seed, int count, std::string (*play)(std::uint64_t)) {

@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "content/scenes/ServiceScenes.h"
+#include "content/screens/NotLoadedScreens.h"
 #include "core/data/DataManager.h"
 #include "core/level/LevelManager.h"
 #include "core/level/Placeholders.h"
@@ -56,6 +57,7 @@ void BuildCoreScene(Object& root) {
     levels.Add<Level::Controllers::LevelProgressController>();
     levels.Add<Level::Controllers::LevelProgressDebugger>();
     AddCoreServices(root);
+    AddStartUpProblem(root);
 }
 
 }  // namespace

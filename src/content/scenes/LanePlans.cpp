@@ -7,7 +7,11 @@
 #include <string>
 #include <utility>
 
-#include "battle/units/SoldierBase.h"
+#include "battle/units/BlueSoldier.h"
+#include "content/scenes/LevelLimits.h"
+#include "core/settings/SoldierStats.h"
+#include "core/settings/TroopSettings.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Format.h"
 
@@ -19,13 +23,42 @@ using Soldiers::Spawner::Wave;
 
 namespace {
 
+using namespace LevelLimits;
+
 constexpr Rule kOnTheField{.min = -200, .max = 200};
 constexpr Rule kNeededOnTheField{.min = kOnTheField.min, .max = kOnTheField.max, .required = true};
-constexpr int kLargestBatch = 1000;
-constexpr float kLongestWait = 120;
 constexpr float kShortestLeg = 5;  // metres; any less, and the lane's triggers would overlap
 
 bool IsUnit(const Template& unit) { return unit && unit.Prototype().Get<Soldiers::SoldierBase>(); }
+
+const Settings::SoldierStats* AllyStats(const Template& unit) {
+    const auto* ally = unit ? unit.Prototype().Get<Soldiers::BlueSoldier>() : nullptr;
+    return ally ? ally->stats.get() : nullptr;
+}
+
+// Gives what keeps an ally from fighting, or an empty text. Allies that march must also move.
+std::string Unfit(const Template& unit, bool marches) {
+    const Settings::SoldierStats* stats = AllyStats(unit);
+    if (!stats) return Format("\"{0}\" is not an ally", unit.Name());
+    if (stats->blueMaxHP < 1) return Format("\"{0}\" has a blueMaxHP of {1}", unit.Name(), stats->blueMaxHP);
+    if (marches && stats->blueMoveSpeed <= 0) {
+        return Format("\"{0}\" has a blueMoveSpeed of {1}", unit.Name(), stats->blueMoveSpeed);
+    }
+    return {};
+}
+
+int UnitsIn(const Wave& wave) {
+    int units = 0;
+    for (const TroopCount& batch : wave.troopCount) units += batch.soldier ? batch.count : 0;
+    return units;
+}
+
+template <class Plan>
+int UnitsIn(const std::vector<Plan>& groups) {
+    int units = 0;
+    for (const Plan& group : groups) units += group.count;
+    return units;
+}
 
 // False unless the whole word is a number from `least` to `most`.
 template <class Number>
@@ -72,6 +105,10 @@ Wave ReadWave(const std::string& text, Fields& fields, const std::string& field)
         fields.Check(problem.empty(), field, Format("\"{0}\" {1}", item, problem));
     }
     if (batch.delayBetweenSpawn > 0) wave.troopCount.push_back(batch);  // a wait at the very end
+    float waits = 0;
+    for (const TroopCount& each : wave.troopCount) waits += each.delayBetweenSpawn;
+    fields.Check(waits <= kLongestWave, field,
+                 Format("waits {0} s in all, but may wait at most {1} s", waits, kLongestWave));
     return wave;
 }
 
@@ -124,6 +161,60 @@ void BattlePlan::Describe(Fields& fields) {
         fields.Check(lanes[i].waves.empty() == AlliesMarch(), Format("lanes[{0}].waves", i),
                      AlliesMarch() ? "has no use where the allies march" : "needs at least one wave");
     }
+    CheckTotals(fields);
+    AlliesMarch() ? CheckMarchers(fields) : CheckWaves(fields);
+}
+
+// A file that asks for more than the game can hold is refused whole, before anything of it is built.
+void BattlePlan::CheckTotals(Fields& fields) const {
+    int units = UnitsIn(groups) + UnitsIn(targets);
+    int rests = 0;
+    for (const LanePlan& lane : lanes) {
+        for (const Wave& wave : lane.waves) units += UnitsIn(wave);
+        rests += static_cast<int>(lane.rests.size());
+    }
+    fields.Check(std::ssize(lanes) <= kMostLanes, "lanes",
+                 Format("are {0}, but a level may have at most {1}", lanes.size(), kMostLanes));
+    fields.Check(rests <= kMostRests, "lanes",
+                 Format("rest {0} times in all, but a level may have at most {1} rests", rests, kMostRests));
+    fields.Check(
+        units <= kMostUnits, "",
+        Format("has {0} units in its waves, groups and targets, but a level may have at most {1}", units, kMostUnits));
+}
+
+// A defence is lost at once without allies, and a wave with nobody in it would never end.
+void BattlePlan::CheckWaves(Fields& fields) const {
+    const bool anyAlly = std::ranges::any_of(groups, [](const GroupPlan& group) { return AllyStats(group.unit); });
+    fields.Check(anyAlly, "groups", "needs a group of allies");
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const std::string unfit = AllyStats(groups[i].unit) ? Unfit(groups[i].unit, false) : "";
+        fields.Check(unfit.empty(), Format("groups[{0}].unit", i), unfit + ", so it cannot fight");
+    }
+    std::size_t waves = 0;
+    for (const LanePlan& lane : lanes) waves = std::max(waves, lane.waves.size());
+    for (std::size_t w = 0; w < waves; ++w) {
+        int units = 0;
+        std::size_t first = lanes.size();
+        for (std::size_t i = 0; i < lanes.size(); ++i) {
+            if (w >= lanes[i].waves.size()) continue;
+            units += UnitsIn(lanes[i].waves[w]);
+            first = std::min(first, i);
+        }
+        fields.Check(units > 0, Format("lanes[{0}].waves[{1}]", first, w),
+                     lanes.size() > 1 ? "has no unit, and nor has any other lane in this wave" : "has no unit");
+    }
+}
+
+// The allies who march are the player's roster.
+void BattlePlan::CheckMarchers(Fields& fields) const {
+    const auto roster = LoadAsset<Settings::TroopSettings>(Settings::TroopSettings::kPath);
+    std::string unfit = roster && !roster->troopList.empty() ? "" : "troopList is empty";
+    for (std::size_t i = 0; roster && i < roster->troopList.size() && unfit.empty(); ++i) {
+        const std::string problem = Unfit(roster->troopList[i].blueSoldierPrefab, true);
+        if (!problem.empty()) unfit = Format("troopList[{0}].blueSoldierPrefab {1}", i, problem);
+    }
+    fields.Check(unfit.empty(), "mission",
+                 Format("needs allies who march, but in {0}.json {1}", Settings::TroopSettings::kPath, unfit));
 }
 
 }  // namespace Content

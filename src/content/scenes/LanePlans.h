@@ -68,6 +68,11 @@ struct BattlePlan {
 
     bool AlliesMarch() const { return Soldiers::Spawner::AlliesMarchIn(mission); }
     void Describe(Engine::Fields& fields);
+
+private:
+    void CheckTotals(Engine::Fields& fields) const;
+    void CheckWaves(Engine::Fields& fields) const;
+    void CheckMarchers(Engine::Fields& fields) const;
 };
 
 }  // namespace Content

@@ -1,6 +1,8 @@
 #include "content/scenes/LevelPlan.h"
 
+#include "content/scenes/LevelLimits.h"
 #include "engine/assets/Fields.h"
+#include "engine/base/Format.h"
 
 namespace Content {
 
@@ -44,6 +46,11 @@ void LevelPlan::Describe(Fields& fields) {
     fields("terrain", terrain);
     fields("battle", battle, kRequired);
     fields("props", props);
+    int count = 0;
+    for (const PropPlan& row : props) count += row.count;
+    fields.Check(
+        count <= LevelLimits::kMostProps, "props",
+        Format("are {0}, counting each of a row, but a level may have at most {1}", count, LevelLimits::kMostProps));
 }
 
 }  // namespace Content

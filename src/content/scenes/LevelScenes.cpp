@@ -4,8 +4,10 @@
 #include "content/scenes/LaneBuilder.h"
 #include "content/scenes/LevelPlan.h"
 #include "content/screens/LevelScreens.h"
+#include "content/screens/NotLoadedScreens.h"
 #include "content/terrain/Terrain.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Format.h"
 #include "engine/physics/Destruction.h"
 #include "engine/scene/World.h"
 
@@ -48,12 +50,23 @@ void BuildLevel(Object& scene, const LevelPlan& plan) {
 
 }  // namespace
 
+// A level that cannot be built, whose file is missing or refused, is a screen that goes on to the next.
 void RegisterLevels() {
     for (const std::string& name : ListAssets("levels")) {
         World::RegisterScene(name, [name](Object& scene) {
-            if (const auto plan = LoadAsset<LevelPlan>("levels/" + name)) BuildLevel(scene, *plan);
+            const std::string path = "levels/" + name;
+            if (const auto plan = LoadAsset<LevelPlan>(path)) {
+                BuildLevel(scene, *plan);
+            } else {
+                BuildLevelNotLoaded(scene, path + ".json");
+            }
         });
     }
+    World::RegisterStandIn([](Object& scene) {
+        const std::string file = Format("levels/{0}.json", scene.name);
+        Assets().Report({file, "", "is missing"});
+        BuildLevelNotLoaded(scene, file);
+    });
 }
 
 }  // namespace Content

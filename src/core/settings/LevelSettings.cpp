@@ -1,6 +1,7 @@
 #include "core/settings/LevelSettings.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/base/Format.h"
 #include "engine/scene/World.h"
 
 namespace Settings {
@@ -11,6 +12,8 @@ namespace {
 
 constexpr Rule kScene{.exists = World::HasScene};
 constexpr Rule kRequiredScene{.required = true, .exists = World::HasScene};
+// A tutorial whose scene is missing still counts as level 1, which the level flow stands in for and moves on from.
+constexpr Rule kTutorial{.required = true};
 
 }  // namespace
 
@@ -32,10 +35,19 @@ bool LevelSettings::IsNightOnly(Enums::WaveVariant variant) {
     return variant == Enums::WaveVariant::ImmediateSpecialMission || variant == Enums::WaveVariant::NightMissionOnly;
 }
 
+std::string LevelSettings::Unplayable() const {
+    if (environments.empty()) return "environments is empty";
+    if (levelThemes.empty()) return "levelThemes is empty";
+    for (std::size_t i = 0; i < levelThemes.size(); ++i) {
+        if (levelThemes[i].levels.empty()) return Format("levelThemes[{0}].levels is empty", i);
+    }
+    return {};
+}
+
 void LevelSettings::Describe(Fields& fields) {
     fields("gameDifficultyVariant", gameDifficultyVariant);
     fields("core", core, kScene);
-    fields("tutorial", tutorial, kRequiredScene);
+    fields("tutorial", tutorial, kTutorial);
     fields("levelThemes", levelThemes, kRequired);
     fields("tutorialEasy", tutorialEasy, kScene);
     fields("levelsEasy", levelsEasy, kScene);

@@ -43,6 +43,9 @@ struct LevelSettings : Core::SettingsBase {
     const std::vector<SpecialMission>& SpecialMissions(Enums::WaveVariant variant) const;
     static bool IsNightOnly(Enums::WaveVariant variant);
 
+    // What leaves no level to be played, as "field problem"; empty when there is a level and an environment.
+    std::string Unplayable() const;
+
     void Describe(Engine::Fields& fields);
 };
 

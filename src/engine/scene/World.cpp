@@ -13,6 +13,7 @@ struct WorldState {
     WorldState() { Facility<Lifecycle>().Release(*persistent); }
 
     std::map<std::string, Builder, std::less<>> builders;
+    Builder standIn;
     std::unique_ptr<Object> persistent = Lifecycle::MakeHeldRoot("");
     std::unique_ptr<Object> prototypes = Lifecycle::MakeHeldRoot("");
     std::vector<std::unique_ptr<Object>> scenes;  // each root bears its scene's name
@@ -49,6 +50,8 @@ Object* FindActiveBelow(const Object& parent, std::string_view name) {
 }  // namespace
 
 void World::RegisterScene(std::string name, Builder build) { TheWorld().builders[std::move(name)] = std::move(build); }
+
+void World::RegisterStandIn(Builder build) { TheWorld().standIn = std::move(build); }
 
 bool World::HasScene(std::string_view name) { return TheWorld().builders.contains(name); }
 
@@ -132,11 +135,12 @@ void World::Finish(const SceneOperation& operation) {
     }
 
     const auto builder = world.builders.find(operation._scene);
-    if (builder == world.builders.end()) return;
+    const Builder& build = builder != world.builders.end() ? builder->second : world.standIn;
+    if (!build) return;
     if (operation._mode == LoadMode::Single) EndAllScenes();
 
     Object& root = *world.scenes.emplace_back(Lifecycle::MakeHeldRoot(operation._scene));
-    builder->second(root);
+    build(root);
     Facility<Lifecycle>().Release(root);
     world.sceneLoaded.Raise(operation._scene);
 }

@@ -42,7 +42,11 @@ public:
     static bool HasScene(std::string_view name);
     static std::vector<std::string> RegisteredScenes();
 
-    // An unknown scene is a logged error, and the operation ends having done nothing.
+    // Builds, under the name that was asked for, a scene that has no builder of its own. Without one, such a scene is
+    // never loaded.
+    static void RegisterStandIn(Builder build);
+
+    // An unknown scene is a logged error, and the operation loads its stand-in or ends having done nothing.
     static std::shared_ptr<SceneOperation> LoadScene(std::string name, LoadMode mode);
     static std::shared_ptr<SceneOperation> UnloadScene(std::string name);
 

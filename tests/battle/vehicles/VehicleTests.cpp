@@ -226,7 +226,8 @@ TEST_F(Vehicles, AGunCarHaltsWhileItsCrewFiresAndIsFinishedWithThem) {
 }
 
 TEST_F(Vehicles, TheBlastHurtsBothSidesWithoutBlamingThePlayer) {
-    BeginWaves(R"(["wait 60"])", R"("groups": [{"unit": "Truck", "at": [30, 0]}, {"unit": "RedTutorial", "at": [33, 0]},
+    BeginWaves(R"(["wait 60, RedTutorial"])",
+               R"("groups": [{"unit": "Truck", "at": [30, 0]}, {"unit": "RedTutorial", "at": [33, 0]},
         {"unit": "BlueRegular", "count": 3, "at": [27, 0], "width": 0}, {"unit": "BlueRegular", "at": [20, 0]}])");
     const Units allies = Allies();
     const Units enemies = Enemies();
@@ -242,7 +243,7 @@ TEST_F(Vehicles, TheBlastHurtsBothSidesWithoutBlamingThePlayer) {
 }
 
 TEST_F(Vehicles, OnlyThePlayersMissileInTheWeakSpotIsAPerfectShot) {
-    BeginWaves(R"(["wait 60"])",
+    BeginWaves(R"(["wait 60, RedTutorial"])",
                R"("groups": [{"unit": "Tank", "at": [0, 0]}, {"unit": "BlueRegular", "at": [60, -60]}])");
     Unit& tank = *Enemies().front();
     const Vec3 spot = tank.Owner().GetInChildren<Soldiers::Vehicles::WeakSpot>()->Owner().Position();

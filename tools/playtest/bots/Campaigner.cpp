@@ -21,8 +21,9 @@ constexpr float kTimeToReadTheStartScreen = 1;  // seconds
 
 // The ways onward that cost nothing, with whatever may lie on top first.
 constexpr const char* kWaysOnward[]{
-    "AdCollect",   "AdContinue",     "ReviewClose", "PrivacyClose", "CloseStore", "Resume",   "RewardDecline",
-    "UnlockClaim", "UnlockContinue", "MissionPlay", "MissionSkip",  "FailRetry",  "NextWave", "Start",
+    "AdCollect",   "AdContinue",    "ReviewClose", "PrivacyClose",   "CloseStore",
+    "Resume",      "RewardDecline", "UnlockClaim", "UnlockContinue", "MissionPlay",
+    "MissionSkip", "FailRetry",     "NextWave",    "Start",          "NotLoadedNext",
 };
 
 }  // namespace
