@@ -218,6 +218,18 @@ TEST_F(SaveTest, AProcessKilledAfterSavingOverADamagedFileLeavesTheBackupAsItWas
     EXPECT_EQ(OpenChecked().Load("Career", Career()), (Career{5, Rank::Sergeant, {1}}));
 }
 
+TEST_F(SaveTest, AGarbledBackupBesideASoundFileIsSetAsideRatherThanOverwritten) {
+    Put("progress.json", R"({"Gold": 2})");
+    Put("progress.backup.json", "garbage");
+    SaveStore store = Open();
+    EXPECT_EQ(store.Load("Gold", 0), 2);
+    EXPECT_THAT(log, testing::ElementsAre(testing::EndsWith(
+                         "progress.backup.json is damaged and is being set aside; starting from progress.json")));
+    store.Save("Gold", 3);
+    EXPECT_EQ(Contents("progress.damaged-1.json"), "garbage");
+    EXPECT_EQ(Contents("progress.backup.json"), R"({"Gold": 2})");
+}
+
 TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
     for (int round = 0; round < 200; ++round) {
         int pipeEnds[2];
