@@ -112,6 +112,18 @@ upset_window() {
 
 refuses "needs OpenGL ES 3.0" MESA_GLES_VERSION_OVERRIDE=2.0
 
+# With a plain file where the data folder should be made, it names the folder that it cannot save in, and plays on.
+blocked=$RIDGEWATCH_TEST_FOLDER/blocked
+touch "$blocked"
+rm -f "$log"
+XDG_DATA_HOME=$blocked "$game" >"$log" 2>&1 &
+pid=$!
+trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
+retry "with no data folder, the tutorial did not load" logged SceneLoaded
+grep -q "^error: Progress cannot be saved in $blocked/Ridgewatch" "$log" || fail "it did not say where it cannot save"
+kill -TERM "$pid"
+wait "$pid" || fail "with no data folder, it did not close cleanly"
+
 open_game
 for _ in 1 2 3 4 5 6; do
     click 60 $((height / 2))

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
+#include <utility>
 
 #include "app/Game.h"
 #include "engine/audio/Audio.h"
@@ -35,8 +37,13 @@ int main() {
     const auto speakers = Platform::OpenAlDevice::OpenDefault();
     Platform::Rumble rumble;
 
-    App::Game game(
-        {.dataFolder = Platform::UserDataFolder(kTitle), .seed = std::random_device()(), .debugBuild = kDebugBuild});
+    std::string dataFolder = Platform::UserDataFolder(kTitle);
+    const bool keepsNothing = dataFolder.empty();
+    App::Game game({.dataFolder = std::move(dataFolder), .seed = std::random_device()(), .debugBuild = kDebugBuild});
+    if (keepsNothing) {
+        Engine::Log::Error(
+            "Progress cannot be saved: the system names no folder for the user's files. The game goes on");
+    }
     Engine::Audio::SetDevice(speakers.get());
     Engine::Audio::SetMuted(!speakers);
     Engine::Haptics::SetDevice(&rumble);

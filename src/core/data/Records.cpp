@@ -1,5 +1,10 @@
 #include "core/data/Records.h"
 
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "core/data/DataKey.h"
 #include "engine/assets/Fields.h"
 
 namespace Managers::Data::Types {
@@ -13,6 +18,19 @@ constexpr double kMaxCount = 1'000'000;
 constexpr Rule kCount{.min = 0, .max = kMaxCount};
 constexpr Rule kLevel{.min = 1, .max = kMaxCount};
 constexpr Rule kUnlockIndex{.min = -1, .max = kMaxCount};
+
+// Whether `key` is `prefix`, then `separator`, then what `rest` accepts.
+bool IsKeyOf(std::string_view key, std::string_view prefix, std::string_view separator,
+             bool (*rest)(std::string_view)) {
+    return key.starts_with(prefix) && key.substr(prefix.size()).starts_with(separator) &&
+           rest(key.substr(prefix.size() + separator.size()));
+}
+
+bool IsId(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+bool IsTag(std::string_view) { return true; }
 
 }  // namespace
 
@@ -55,6 +73,30 @@ void SettingsData::Describe(Fields& fields) {
 void WeaponsDataNew::Describe(Fields& fields) {
     fields("level", _level, kLevel);
     fields("state", _state);
+}
+
+bool ReadSaved(std::string_view key, Fields& fields) {
+    const auto as = [&fields](auto value) {
+        fields.Transfer(value);
+        return true;
+    };
+    using Enums::CrosshairState;
+    using Enums::PlayerWeaponState;
+    if (key == DataKey::Progress) return as(ProgressionData());
+    if (key == DataKey::SpecialMission) return as(SpecialMissionData());
+    if (key == DataKey::Rewards) return as(RewardData(0, 0));
+    if (key == DataKey::Soldier) return as(SoldierData());
+    if (key == DataKey::Troop) return as(TroopData());
+    if (key == DataKey::TroopUnlock) return as(TroopUnlockProgressData());
+    if (key == DataKey::TroopSkipped) return as(std::vector<int>());
+    if (key == DataKey::Settings) return as(SettingsData());
+    if (IsKeyOf(key, DataKey::TroopStore, "", IsId)) return as(false);
+    if (IsKeyOf(key, DataKey::Crosshair, "", IsId)) return as(CrosshairState::Locked);
+    if (IsKeyOf(key, DataKey::StoreMachineGun, "_", IsId) || IsKeyOf(key, DataKey::StoreMissiles, "_", IsId)) {
+        return as(WeaponsDataNew(1, PlayerWeaponState::CanBePurchased));
+    }
+    if (IsKeyOf(key, DataKey::Weapon, "_", IsTag)) return as(WeaponsData());
+    return false;
 }
 
 }  // namespace Managers::Data::Types

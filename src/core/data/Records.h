@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/Enums.h"
 #include "engine/assets/Asset.h"
 
@@ -170,5 +172,9 @@ public:
 private:
     bool _unlocked;
 };
+
+// Reads the value saved under one of the game's keys as the kind that the key holds. False for a key of no kind that
+// this build knows, which is left as it stands.
+bool ReadSaved(std::string_view key, Engine::Fields& fields);
 
 }  // namespace Managers::Data::Types

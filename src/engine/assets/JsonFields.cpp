@@ -18,6 +18,7 @@ constexpr int kMaxDepth = 32;
 constexpr std::size_t kMaxListLength = 4096;
 constexpr std::size_t kMaxTextLength = 1024;
 constexpr std::size_t kMaxProblems = 100;
+constexpr std::string_view kUnknownField = "is not a known field";
 
 // Copying, comparing and printing a value all recurse, so depth is measured before any value is built.
 bool NestsTooDeeply(std::string_view text) {
@@ -58,7 +59,7 @@ private:
         const auto& listed = _places.back().listed;
         for (auto field = Here().begin(); field != Here().end(); ++field) {
             if (std::ranges::find(listed, field.key()) == listed.end()) {
-                Report(std::string_view(field.key()).substr(0, kMaxTextLength), "is not a known field");
+                Report(std::string_view(field.key()).substr(0, kMaxTextLength), kUnknownField);
             }
         }
     }
@@ -104,7 +105,8 @@ private:
         std::string field;
         for (const Place& place : _places) field += place.step;
         if (!name.empty()) field += fmt::format(".{}", name);
-        _problems.push_back({field.substr(field.starts_with('.') ? 1 : 0), std::string(problem)});
+        _problems.push_back(
+            {field.substr(field.starts_with('.') ? 1 : 0), std::string(problem), problem == kUnknownField});
     }
 
     template <class T>

@@ -20,6 +20,7 @@ using Value = nlohmann::json;
 struct Problem {
     std::string field;
     std::string text;
+    bool unknown = false;  // a field that the record does not list, such as one that a newer build writes
 };
 
 // The whole of a regular file; nothing when it cannot be read or is larger than any of ours could be.

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/assets/JsonFields.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
@@ -44,6 +46,67 @@ std::error_code WriteDurably(const std::string& path, std::string_view text) {
     return error;
 }
 
+// What is wrong with `value` as the kind of value that `key` holds. Fields that the record does not list are left to a
+// newer build, and are no damage.
+std::vector<Json::Problem> DamageOf(SaveStore::ReadSaved readSaved, std::string_view key, const Json::Value& value) {
+    std::vector<Json::Problem> problems = Json::Read(value, [&](Fields& fields) { readSaved(key, fields); });
+    std::erase_if(problems, [](const Json::Problem& problem) { return problem.unknown; });
+    return problems;
+}
+
+std::string Describe(std::string_view key, const std::vector<Json::Problem>& problems) {
+    constexpr std::size_t kMostTold = 4;
+    std::vector<std::string> told;
+    for (std::size_t index = 0; index < std::min(problems.size(), kMostTold); ++index) {
+        const Json::Problem& problem = problems[index];
+        told.push_back(Format("{0}{1}{2} {3}", key, problem.field.empty() || problem.field.starts_with('[') ? "" : ".",
+                              problem.field, problem.text));
+    }
+    if (problems.size() > kMostTold) told.push_back(Format("and {0} more", problems.size() - kMostTold));
+    return Format("{0}", fmt::join(told, ", "));
+}
+
+// The place that a problem names, such as "medals[2]", as a pointer into the value under its key.
+std::optional<Json::Value::json_pointer> PlaceOf(std::string_view field) {
+    std::string pointer;
+    for (std::size_t at = 0; at < field.size();) {
+        if (field[at] == '.') ++at;
+        const bool index = at < field.size() && field[at] == '[';
+        const std::size_t end = index ? field.find(']', at) : field.find_first_of(".[", at);
+        if (index && end == field.npos) return std::nullopt;
+        std::string step(field.substr(at + (index ? 1 : 0), end - at - (index ? 1 : 0)));
+        for (std::size_t escape = step.find_first_of("~/"); escape != step.npos;
+             escape = step.find_first_of("~/", escape + 2)) {
+            step.replace(escape, 1, step[escape] == '~' ? "~0" : "~1");
+        }
+        pointer += "/" + step;
+        at = index ? end + 1 : end;
+    }
+    return Json::Value::json_pointer(pointer);
+}
+
+// Leaves out of `value` each part that is damaged, so that those read as their defaults. False when what is damaged is
+// the value as a whole.
+bool LeaveOutDamage(SaveStore::ReadSaved readSaved, std::string_view key, Json::Value& value) {
+    constexpr int kMostParts = 64;
+    try {
+        for (int part = 0; part < kMostParts; ++part) {
+            const std::vector<Json::Problem> problems = DamageOf(readSaved, key, value);
+            if (problems.empty()) return true;
+            const std::optional<Json::Value::json_pointer> place = PlaceOf(problems.front().field);
+            if (!place || place->empty() || !value.contains(*place)) return false;
+            Json::Value& holder = value.at(place->parent_pointer());
+            if (holder.is_object()) {
+                holder.erase(place->back());
+            } else {
+                holder.erase(std::stoul(place->back()));
+            }
+        }
+    } catch (const std::exception&) {  // a place that cannot be reached
+    }
+    return false;
+}
+
 }  // namespace
 
 struct SaveStore::Document {
@@ -52,17 +115,30 @@ struct SaveStore::Document {
 
 SaveStore& Saves() { return Facility<SaveStore>(); }
 
-SaveStore::SaveStore() : SaveStore(Application().dataFolder) {}
+SaveStore::SaveStore() : SaveStore(Application().dataFolder, Application().readSaved) {}
 
-SaveStore::SaveStore(std::string folder) : _document(std::make_unique<Document>()), _folder(std::move(folder)) {
-    if (_folder.empty() || ReadFile(PathOf(kSaveFile))) return;
+SaveStore::SaveStore(std::string folder, ReadSaved readSaved)
+    : _document(std::make_unique<Document>()), _folder(std::move(folder)) {
+    if (_folder.empty()) return;
+    const std::string file = PathOf(kSaveFile);
+    const std::string backupFile = PathOf(kBackupFile);
+    const bool loaded = ReadFile(file, *_document);
+    Document backup;
+    const bool hasBackup = ReadFile(backupFile, loaded ? backup : *_document);
 
     // With no file at all this is a new player, or the last run died between its two renames.
-    const bool restored = ReadFile(PathOf(kBackupFile));
-    if (_damaged.empty()) return;
-    Log::Warning(Format("{0} is damaged and is being set aside; starting from {1}", _damaged.front(),
-                        restored ? "its backup" : "the defaults"));
-    SetDamagedAside();
+    if (!_damaged.empty()) {
+        const bool both = _damaged.size() > 1;
+        Log::Warning(Format("{0} {1} damaged and {2} being set aside; starting from {3}", fmt::join(_damaged, " and "),
+                            both ? "are" : "is", both ? "are" : "is",
+                            loaded      ? kSaveFile
+                            : hasBackup ? "its backup"
+                                        : "the defaults"));
+        SetDamagedAside();
+    }
+    if (readSaved && (loaded || hasBackup)) {
+        MendRecords(readSaved, loaded ? file : backupFile, loaded && hasBackup ? &backup : nullptr);
+    }
 }
 
 SaveStore::~SaveStore() = default;
@@ -96,7 +172,7 @@ SaveStore::Batch::~Batch() {
     if (--_store._openBatches == 0 && std::exchange(_store._heldBack, false)) _store.Flush();
 }
 
-bool SaveStore::ReadFile(const std::string& file) {
+bool SaveStore::ReadFile(const std::string& file, Document& into) {
     if (!IsThere(file)) return false;
     std::string problem;
     std::optional<Json::Value> values = Json::Parse(Json::ReadFile(file).value_or(""), problem);
@@ -104,8 +180,68 @@ bool SaveStore::ReadFile(const std::string& file) {
         _damaged.push_back(file);
         return false;
     }
-    _document->values = std::move(*values);
+    into.values = std::move(*values);
     return true;
+}
+
+// A record found damaged is taken whole from the backup, whose fields were saved together, rather than mixed with it
+// field by field. The files are set aside only before the next save: until then they still hold all there is.
+void SaveStore::MendRecords(ReadSaved readSaved, const std::string& file, const Document* backup) {
+    Json::Value& values = _document->values;
+    const auto soundInBackup = [&](const std::string& key) {
+        return backup && backup->values.contains(key) && DamageOf(readSaved, key, backup->values.at(key)).empty();
+    };
+
+    bool backupDamaged = false;
+    std::vector<std::string> missing;
+    if (backup) {
+        for (const auto& [key, kept] : backup->values.items()) {
+            if (values.contains(key)) continue;
+            if (soundInBackup(key)) {
+                values[key] = kept;
+                missing.push_back(key);
+            } else {
+                Log::Warning(Format("{0}: {1} is missing, and its backup holds it damaged: {2}", file, key,
+                                    Describe(key, DamageOf(readSaved, key, kept))));
+                backupDamaged = true;
+            }
+        }
+    }
+    if (!missing.empty()) {
+        Log::Warning(Format("{0}: {1} {2} missing, and {3} taken from its backup", file, fmt::join(missing, ", "),
+                            missing.size() > 1 ? "are" : "is", missing.size() > 1 ? "are" : "is"));
+    }
+
+    bool damaged = !missing.empty() || backupDamaged;
+    for (auto saved = values.begin(); saved != values.end();) {
+        const std::string key = saved.key();
+        const std::vector<Json::Problem> problems = DamageOf(readSaved, key, saved.value());
+        if (problems.empty()) {
+            ++saved;
+            continue;
+        }
+        damaged = true;
+        if (soundInBackup(key)) {
+            Log::Warning(Format("{0}: {1}; {2} is taken from its backup", file, Describe(key, problems), key));
+            saved.value() = backup->values.at(key);
+            ++saved;
+            continue;
+        }
+        const bool inBackup = backup && backup->values.contains(key);
+        backupDamaged = backupDamaged || inBackup;
+        Log::Warning(Format("{0}: {1}; {2}, so it reads as its defaults where it is damaged", file,
+                            Describe(key, problems),
+                            inBackup ? "its backup holds it damaged too"
+                            : backup ? "its backup does not hold it"
+                                     : "there is no backup"));
+        saved = LeaveOutDamage(readSaved, key, saved.value()) ? std::next(saved) : values.erase(saved);
+    }
+    if (!damaged) return;
+
+    _damaged.push_back(file);
+    if (backupDamaged) _damaged.push_back(PathOf(kBackupFile));
+    Log::Warning(Format("{0} {1} set aside at the next save", fmt::join(_damaged, " and "),
+                        backupDamaged ? "are both damaged, and are" : "is damaged, and is"));
 }
 
 void SaveStore::Flush() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets/Fields.h"
+#include "engine/base/Application.h"
 
 namespace Engine {
 
@@ -17,10 +18,18 @@ namespace Engine {
 // Whenever the process dies, the folder holds either the old values or the new ones. A damaged file is set aside and
 // its backup used; a failed write is logged once, and tried again by every later save. Keys that this build does not
 // know are kept.
+//
+// Given how to read each key, the store also finds the values that are damaged: of the wrong type or out of their
+// limits, or missing from the file while its backup holds them. Each is taken from the backup where that holds it
+// sound, or else reads as its defaults where it is damaged. A file found damaged never becomes the backup: it is set
+// aside before the next save, so that a process that dies first finds the same files again.
 class SaveStore {
 public:
-    SaveStore();                             // in the application's data folder
-    explicit SaveStore(std::string folder);  // with no folder, nothing outlasts the store
+    using ReadSaved = decltype(ApplicationInfo::readSaved);
+
+    SaveStore();  // in the application's data folder, reading each key as the application says
+    // With no folder, nothing outlasts the store; with no `readSaved`, only a file that does not parse is damaged.
+    explicit SaveStore(std::string folder, ReadSaved readSaved = nullptr);
     ~SaveStore();
 
     // What is saved under `key`. Wherever that is missing or unsound, as a whole or in a field, `fallback` shows.
@@ -60,7 +69,8 @@ private:
 
     void Read(std::string_view key, const std::function<void(Fields&)>& transfer) const;
     void Write(std::string_view key, const std::function<void(Fields&)>& transfer);
-    bool ReadFile(const std::string& file);
+    bool ReadFile(const std::string& file, Document& into);
+    void MendRecords(ReadSaved readSaved, const std::string& file, const Document* backup);
     void Flush();
     std::error_code SetDamagedAside();
     std::error_code ReplaceFile() const;

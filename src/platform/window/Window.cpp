@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/base/Format.h"
 #include "engine/base/Screen.h"
 #include "engine/text/TextField.h"
 
@@ -140,9 +141,15 @@ void Window::FollowTextFocus() {
     if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+// A folder that the system refuses is still named, by the rule of the desktop's base folders that SDL follows, so that
+// each save tries it again and the log says where and why it fails.
 std::string UserDataFolder(const std::string& product) {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", product.c_str()), &SDL_free);
-    return path ? path.get() : "";
+    if (path) return path.get();
+    const char* data = SDL_getenv("XDG_DATA_HOME");
+    const char* home = SDL_getenv("HOME");
+    if (data && *data) return Format("{0}/{1}/", data, product);
+    return home && *home ? Format("{0}/.local/share/{1}/", home, product) : "";
 }
 
 }  // namespace Platform

@@ -48,7 +48,8 @@ private:
     bool _outOfSight = false;
 };
 
-// The folder for the user's own files, created if need be; empty if there can be none.
+// The folder for the user's own files, created if need be. Where it cannot be made, the folder that it should be; empty
+// only when the system names none.
 std::string UserDataFolder(const std::string& product);
 
 }  // namespace Platform

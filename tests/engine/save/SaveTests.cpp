@@ -30,6 +30,15 @@ struct Career {
     bool operator==(const Career&) const = default;
 };
 
+// The kinds of value that the tests' keys hold.
+bool ReadSaved(std::string_view key, Fields& fields) {
+    Career career;
+    bool flag = false;
+    if (key == "Career") return fields.Transfer(career), true;
+    if (key == "Flag") return fields.Transfer(flag), true;
+    return false;
+}
+
 class SaveTest : public Testing::EngineTest {
 protected:
     std::string PathOf(std::string_view file) const { return Format("{0}/{1}", folder.Path(), file); }
@@ -43,6 +52,7 @@ protected:
     }
 
     SaveStore Open() const { return SaveStore(folder.Path()); }
+    SaveStore OpenChecked() const { return SaveStore(folder.Path(), &ReadSaved); }
 
     TemporaryFolder folder;
 };
@@ -115,6 +125,109 @@ TEST_F(SaveTest, WithBothFilesDamagedItStartsFromTheDefaultsAndOverwritesNeither
     store.Save("Gold", 7);
     EXPECT_EQ(Contents("progress.damaged-1.json") + Contents("progress.damaged-2.json"), "onetwo");
     EXPECT_EQ(Open().Load("Gold", 0), 7);
+}
+
+constexpr std::string_view kBackup = R"({"Career": {"wins": 5, "rank": "Sergeant", "medals": [1]}, "Flag": true})";
+
+TEST_F(SaveTest, AFileThatParsesButHoldsDamageTakesEachDamagedRecordWholeFromItsBackup) {
+    const Career backedUp{5, Rank::Sergeant, {1}};
+    const struct {
+        std::string_view file;
+        std::string_view warning;
+    } kCases[] = {
+        {"{}", "Career, Flag are missing, and are taken from its backup"},
+        {R"({"Career": {"wins": -4, "rank": "Sergeant", "medals": [1, 2]}, "Flag": true})",
+         "progress.json: Career.wins is -4, but must be at least 0; Career is taken from its backup"},
+        {R"({"Career": {"wins": 1.5}, "Flag": true})", "Career.wins must be a whole number"},
+        {R"({"Career": {"wins": "abc"}, "Flag": true})", "Career.wins must be a number"},
+        {R"({"Career": [1, 2, 3], "Flag": true})", "Career must be a record"},
+        {R"({"Career": {"wins": 5, "rank": "Sergeant", "medals": [1, "x"]}, "Flag": true})", "Career.medals[1]"},
+        {R"({"Career": {"wins": 5, "rank": "Sergeant", "medals": [1]}, "Flag": 1})", "Flag must be true or false"},
+    };
+    for (const auto& [file, warning] : kCases) {
+        SCOPED_TRACE(file);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        Put("progress.json", file);
+        Put("progress.backup.json", kBackup);
+        log.clear();
+
+        SaveStore store = OpenChecked();
+        EXPECT_EQ(store.Load("Career", Career()), backedUp);
+        EXPECT_TRUE(store.Load("Flag", false));
+        EXPECT_THAT(log, testing::ElementsAre(
+                             testing::HasSubstr(warning),
+                             testing::EndsWith("progress.json is damaged, and is set aside at the next save")));
+
+        // Neither file changes until something is saved, and the damaged one never becomes the backup.
+        EXPECT_EQ(Contents("progress.json"), file);
+        store.Save("Other", 1);
+        EXPECT_EQ(Contents("progress.damaged-1.json"), file);
+        EXPECT_EQ(Contents("progress.backup.json"), kBackup);
+        store.Save("Other", 2);
+        EXPECT_EQ(SaveStore(folder.Path()).Load("Career", Career()), backedUp);
+        EXPECT_EQ(log.size(), 2);
+    }
+}
+
+TEST_F(SaveTest, ASoundFileIsNeverDamagedForWhatItLacksOrWhatOnlyANewerBuildKnows) {
+    Put("progress.backup.json", R"({"Career": {"wins": 1}})");
+    Put("progress.json", R"({"Career": {"wins": 2, "pets": ["cat"]}, "Flag": true, "FromNewerBuild": {"x": 1}})");
+    SaveStore store = OpenChecked();
+    EXPECT_EQ(store.Load("Career", Career()).wins, 2);
+    store.Save("Flag", false);
+    EXPECT_THAT(log, testing::IsEmpty());
+    EXPECT_EQ(SaveStore(folder.Path()).Load("Career", Career()).wins, 2);
+    EXPECT_THAT(Contents("progress.backup.json"), testing::HasSubstr("pets"));
+}
+
+TEST_F(SaveTest, ARecordDamagedInBothFilesKeepsWhatIsSoundAndBothFilesAreSetAside) {
+    const std::string file = R"({"Career": {"wins": "x", "rank": "Sergeant"}, "Flag": true})";
+    const std::string backup = R"({"Career": {"wins": -1}})";
+    Put("progress.json", file);
+    Put("progress.backup.json", backup);
+    SaveStore store = OpenChecked();
+    EXPECT_EQ(store.Load("Career", Career{.wins = 3}), (Career{3, Rank::Sergeant}));
+    EXPECT_TRUE(store.Load("Flag", false));
+    EXPECT_TRUE(Logged("progress.json: Career.wins must be a number; its backup holds it damaged too"));
+    EXPECT_TRUE(Logged(Format("{0} and {1} are both damaged, and are set aside at the next save",
+                              PathOf("progress.json"), PathOf("progress.backup.json"))));
+
+    store.Save("Flag", false);
+    EXPECT_EQ(Contents("progress.damaged-1.json") + Contents("progress.damaged-2.json"), file + backup);
+    EXPECT_FALSE(store.HasFile("progress.backup.json"));
+    log.clear();
+    EXPECT_EQ(OpenChecked().Load("Career", Career()), (Career{0, Rank::Sergeant}));
+    EXPECT_THAT(log, testing::IsEmpty());
+}
+
+// The game saves at once what it has just loaded, which must not cost the player the backup.
+TEST_F(SaveTest, AProcessKilledAfterSavingOverADamagedFileLeavesTheBackupAsItWas) {
+    Put("progress.json", R"({"Career": {"wins": "abc"}})");
+    Put("progress.backup.json", kBackup);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SaveStore store = OpenChecked();
+        store.Save("Career", Career());
+        kill(getpid(), SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(Contents("progress.backup.json"), kBackup);
+    std::filesystem::remove(PathOf("progress.json"));
+    EXPECT_EQ(OpenChecked().Load("Career", Career()), (Career{5, Rank::Sergeant, {1}}));
+}
+
+TEST_F(SaveTest, AGarbledBackupBesideASoundFileIsSetAsideRatherThanOverwritten) {
+    Put("progress.json", R"({"Gold": 2})");
+    Put("progress.backup.json", "garbage");
+    SaveStore store = Open();
+    EXPECT_EQ(store.Load("Gold", 0), 2);
+    EXPECT_THAT(log, testing::ElementsAre(testing::EndsWith(
+                         "progress.backup.json is damaged and is being set aside; starting from progress.json")));
+    store.Save("Gold", 3);
+    EXPECT_EQ(Contents("progress.damaged-1.json"), "garbage");
+    EXPECT_EQ(Contents("progress.backup.json"), R"({"Gold": 2})");
 }
 
 TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {

@@ -1,0 +1,109 @@
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/base/Application.h"
+#include "playtest/bots/Bot.h"
+#include "soak/Child.h"
+#include "support/GameTest.h"
+
+// A save that parses, but holds damage beside a sound backup: the player goes on from the backup.
+namespace {
+
+using namespace Engine;
+using nlohmann::json;
+
+// What the game saved when a good player had reached level 6.
+constexpr std::string_view kLevelSix = R"({"Crosshair0": "Equipped", "Crosshair1": "Locked", "Crosshair2": "Locked",
+    "Crosshair3": "Locked", "Crosshair4": "Locked", "Crosshair5": "Locked",
+    "Progress": {"_enviSceneIndex": 0, "_failStreak": 0, "_levelCount": 6, "_levelSceneIndex": 4, "_levelTheme": 0,
+                 "_winStreak": 5},
+    "Rewards": {"_diamondCount": 0, "_goldCount": 815}, "Settings": {"_sfxEnable": true, "_vibrateEnable": true},
+    "SpecialMission": {"_attackLevelCount": 0, "_escapeLevelCount": 0, "_inSpecialMission": false,
+                       "_nightLevelCount": 0},
+    "StoreMGs_0": {"level": 3, "state": "Equipped"}, "StoreMissiles_0": {"level": 3, "state": "Equipped"},
+    "Troop": {"lastTroopUnlockIndex": 0, "troopUnlockIndex": 0}, "TroopUnlock": {"progress": 3}})";
+
+struct Damage {
+    const char* json;  // what stands in the place of the record, or the whole file for an empty pointer
+    const char* place;
+    const char* warning;
+};
+
+class DamagedSaveTest : public Testing::GameTest, public testing::WithParamInterface<Damage> {
+protected:
+    static std::string PathOf(std::string_view file) { return Format("{0}/{1}", Application().dataFolder, file); }
+
+    static std::string Contents(std::string_view file) {
+        std::ostringstream text;
+        text << std::ifstream(PathOf(file)).rdbuf();
+        return text.str();
+    }
+
+    static int SavedLevelIn(std::string_view file) {
+        return json::parse(Contents(file))["Progress"]["_levelCount"].get<int>();
+    }
+
+    // Puts the damaged save beside a sound backup of level 6, and starts the game on them.
+    std::string StartDamaged() {
+        json damaged = json::parse(kLevelSix);
+        if (std::string_view(GetParam().place).empty()) {
+            damaged = json::parse(GetParam().json);
+        } else {
+            damaged[json::json_pointer(GetParam().place)] = json::parse(GetParam().json);
+        }
+        std::ofstream(PathOf("progress.json")) << damaged.dump();
+        std::ofstream(PathOf("progress.backup.json")) << kLevelSix;
+        game.Restart();
+        return damaged.dump();
+    }
+};
+
+TEST_P(DamagedSaveTest, StartsFromTheBackupSaysWhatIsDamagedAndKeepsTheBackupUntilAfterTheNextLevel) {
+    StartDamaged();
+    ASSERT_PLAYS(game.WaitForLog("SceneLoaded"));
+    EXPECT_EQ(Playtest::SavedLevel(), 6);
+    EXPECT_EQ(Gold(), 815);
+    EXPECT_TRUE(game.Logged(Format("{0}: {1}", PathOf("progress.json"), GetParam().warning)));
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 2);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+
+    Playtest::Bot bot(Playtest::BotKind::Good, game);
+    ASSERT_PLAYS(bot.PlayToLevel(7));
+    EXPECT_GE(SavedLevelIn("progress.json"), 7);
+    EXPECT_GE(SavedLevelIn("progress.backup.json"), 6);
+}
+
+// The first save sets the damaged file aside and writes a sound one in its place; a purchase saves several times in a
+// frame, so the backup may already be that sound file by the time the game is killed.
+TEST_P(DamagedSaveTest, AGameKilledJustAfterItSavesOverTheDamagedFileKeepsLevelSixInBothFiles) {
+    const std::string damaged = StartDamaged();
+    const std::string death = Soak::RunInChild([&] {
+        Playtest::Bot bot(Playtest::BotKind::Good, game);
+        const auto setAside = [] { return std::filesystem::exists(PathOf("progress.damaged-1.json")); };
+        if (!bot.PlayUntil([&] { return setAside() || !bot.Results().empty(); })) return game.Failure();
+        if (setAside()) raise(SIGKILL);
+        return std::string("a level went by, and the damaged file was not set aside");
+    });
+    EXPECT_EQ(death, Soak::DeathBy(SIGKILL));
+    EXPECT_EQ(Contents("progress.damaged-1.json"), damaged);
+    EXPECT_EQ(SavedLevelIn("progress.json"), 6);
+    EXPECT_EQ(SavedLevelIn("progress.backup.json"), 6);
+
+    game.Restart();
+    ASSERT_PLAYS(game.WaitForLog("SceneLoaded"));
+    EXPECT_EQ(Playtest::SavedLevel(), 6);
+    ExpectCleanLog();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedSaveTest,
+    testing::Values(Damage{"{}", "", "Crosshair0, Crosshair1"},
+                    Damage{R"("abc")", "/Progress/_levelCount", "Progress._levelCount must be a number"},
+                    Damage{"1.5", "/Progress/_levelCount", "Progress._levelCount must be a whole number"},
+                    Damage{"[1, 2, 3]", "/Progress", "Progress must be a record"},
+                    Damage{"-100", "/Rewards/_goldCount", "Rewards._goldCount is -100, but must be at least 0"}));
+
+}  // namespace
