@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Damage{"{}", "", "Crosshair0, Crosshair1"},
                     Damage{R"("abc")", "/Progress/_levelCount", "Progress._levelCount must be a number"},
                     Damage{"1.5", "/Progress/_levelCount", "Progress._levelCount must be a whole number"},
+                    Damage{"-5", "/Progress/_levelCount", "Progress._levelCount is -5, but must be at least 1"},
                     Damage{"[1, 2, 3]", "/Progress", "Progress must be a record"},
                     Damage{"-100", "/Rewards/_goldCount", "Rewards._goldCount is -100, but must be at least 0"}));
 

@@ -35,8 +35,9 @@ bool IsTag(std::string_view) { return true; }
 }  // namespace
 
 void ProgressionData::Describe(Fields& fields) {
-    // The level flow knows the ranges of these four, and moves each to the nearest sound value.
-    fields("_levelCount", _levelCount);
+    // A level count below 1 is damage, which the backup can make good. The level flow knows the other ranges of these
+    // four, which depend on its lists and on the levels that it has, and moves each to the nearest sound value.
+    fields("_levelCount", _levelCount, kLevel);
     fields("_levelTheme", _levelTheme);
     fields("_levelSceneIndex", _levelSceneIndex);
     fields("_enviSceneIndex", _enviSceneIndex);

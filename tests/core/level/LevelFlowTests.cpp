@@ -178,9 +178,8 @@ TEST_F(LevelFlowTest, ASaveOutOfRangeIsMovedToTheNearestSoundLevel) {
         int warnings;
     } cases[] = {
         {{9, 0, 8, 1, 0, 0}, "9 B2 Y", 0},  // an index that counts across the themes
-        {{-5, 0, 0, 0, 0, 0}, "1 Intro X", 1},
         {{4, 99, -1, 99, 0, 0}, "4 B0 Z", 3},
-        {{2'147'483'647, -1, 3, -7, 0, 0}, "100000 A3 X", 3},
+        {{999'999, -1, 3, -7, 0, 0}, "100000 A3 X", 3},  // a level count below 1 or past a million is damage
     };
     for (const auto& [saved, playing, warnings] : cases) {
         Saves().Save("Progress", saved);
