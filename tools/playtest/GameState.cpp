@@ -1,9 +1,12 @@
 #include "playtest/GameState.h"
 
+#include <algorithm>
 #include <bit>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "battle/health/SoldierHealth.h"
+#include "battle/spawning/EscapeHelicopter.h"
 #include "battle/spawning/RedTroopSpawnHandler.h"
 #include "battle/units/SoldierBase.h"
 #include "core/data/DataManager.h"
@@ -11,6 +14,9 @@
 #include "core/managers/CurrencyManager.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenReader.h"
 
 namespace Playtest {
@@ -36,6 +42,34 @@ std::vector<SoldierBase*> Living(const Soldiers::Spawner::SoldierList& (RedTroop
     return living;
 }
 
+// The panels of the battle display that stand over the battlefield without answering a touch.
+constexpr std::string_view kFixedPanels[]{"GoldCounter", "AllyCounter", "Header"};
+
+class ClearField {
+public:
+    ClearField() : _camera(Camera::Main()) {
+        if (!_camera) return;
+        _panels = ShownRects([](const Object& object) { return std::ranges::count(kFixedPanels, object.name) > 0; });
+    }
+
+    bool Holds(const Object& object) const {
+        if (!_camera || !object.ActiveInHierarchy()) return false;
+        const Vec3 projected = _camera->WorldToScreenPoint(object.Position() + kUp);
+        const Vec2 point(projected);
+        return projected.z > 0 && Rect{{}, Screen::Size()}.Contains(point) && !EventSystem::ControlAt(point) &&
+               std::ranges::none_of(_panels, [point](const Rect& panel) { return panel.Contains(point); });
+    }
+
+    int Count(const std::vector<SoldierBase*>& units) const {
+        return static_cast<int>(
+            std::ranges::count_if(units, [this](const SoldierBase* unit) { return Holds(unit->Owner()); }));
+    }
+
+private:
+    const Camera* _camera;
+    std::vector<Rect> _panels;
+};
+
 }  // namespace
 
 int SavedLevel() {
@@ -56,6 +90,13 @@ std::string LevelScene() {
 std::vector<SoldierBase*> Allies() { return Living(&RedTroopSpawnHandler::BlueSoldiers); }
 std::vector<SoldierBase*> Enemies() { return Living(&RedTroopSpawnHandler::RedSoldiers); }
 
+InView UnitsInView() {
+    const ClearField field;
+    const auto* battle = RedTroopSpawnHandler::Instance();
+    const auto* helicopter = battle ? battle->EscapeHelicopter() : nullptr;
+    return {field.Count(Allies()), field.Count(Enemies()), helicopter && field.Holds(helicopter->Owner()) ? 1 : 0};
+}
+
 std::uint64_t BattleHash() {
     std::uint64_t hash = 0xCBF29CE484222325;  // FNV-1a, a word at a time
     const auto mix = [&](auto value) { hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001B3; };
@@ -72,6 +113,7 @@ std::uint64_t BattleHash() {
 std::string StateJson() {
     std::vector<std::string> controls;
     for (const ReachableControl& control : ReachableControls()) controls.push_back(control.name);
+    const InView inView = UnitsInView();
 
     const nlohmann::ordered_json state{
         {"time", Time::Now(Clock::Real)},
@@ -82,6 +124,7 @@ std::string StateJson() {
         {"gold", Gold()},
         {"allies", Allies().size()},
         {"enemies", Enemies().size()},
+        {"inView", {{"allies", inView.allies}, {"enemies", inView.enemies}, {"helicopter", inView.helicopter}}},
         {"objects", Object::LiveCount()},
         {"texts", VisibleTexts()},
         {"controls", controls},

@@ -19,6 +19,16 @@ std::string LevelScene();  // empty between levels
 std::vector<Soldiers::SoldierBase*> Allies();
 std::vector<Soldiers::SoldierBase*> Enemies();
 
+// What stands in the clear field: on the screen, in front of the camera, and neither under a control that a touch would
+// reach nor under one of the battle display's fixed panels (the gold and ally counters and the wave header). A unit
+// counts by the point a metre above its feet; the helicopter is the escape mission's, 0 when there is none.
+struct InView {
+    int allies = 0;
+    int enemies = 0;
+    int helicopter = 0;
+};
+InView UnitsInView();
+
 // Of the units' positions and health, bit for bit.
 std::uint64_t BattleHash();
 

@@ -41,6 +41,16 @@ std::optional<Vec2> FindReachableControl(std::string_view name) {
     return controls.empty() ? std::nullopt : std::optional(controls.back().center);
 }
 
+std::vector<Rect> ShownRects(const std::function<bool(const Object&)>& wanted) {
+    std::vector<Rect> rects;
+    WalkScreen(Sense::Sight, [&](const RectTransform& rect, const Inherited& inherited) {
+        if (inherited.tint.a < kFaintestLegible || !wanted(rect.Owner())) return;
+        const Rect area = rect.WorldRect();
+        if (IsOnScreen(area.Center(), inherited)) rects.push_back(area);
+    });
+    return rects;
+}
+
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     WalkScreen(Sense::Sight, [&](const RectTransform& rect, const Inherited& inherited) {
