@@ -27,9 +27,9 @@ void BuildEnemyArrow(Object& root) {
     using UI::OffCamEnemyIndicator::OffCamIndicator;
     Put(root, At(kCenter, {}, {}));
     auto& indicator = root.Add<OffCamIndicator>();
-    Object& arrow = AddIcon(root, "enemy-arrow", At(kCenter, {}, Vec2(200))).Owner();
+    Object& arrow = AddIcon(root, "enemy-arrow", At(kCenter, {}, Vec2(kEnemyArrowSize))).Owner();
     indicator.exclamationMark = AddIcon(arrow, "exclamation", At(kCenter, {}, Vec2(68))).Owner();
-    Pulse(arrow, 0.1f);
+    Pulse(arrow, kEnemyArrowGrowth);
     Button& button = AddTapArea(root, "EnemyIndicator", At(kCenter, {}, Vec2(150)));
     indicator.Bind(button.onClick, &OffCamIndicator::TapIndicator);
     arrow.SetActive(false);

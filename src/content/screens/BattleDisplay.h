@@ -9,6 +9,10 @@ namespace Content {
 
 void AddCrosshair(Engine::Object& parent);
 
+// An enemy arrow's size, and how much it grows at the top of its pulse, as a share of that.
+inline constexpr float kEnemyArrowSize = 200;
+inline constexpr float kEnemyArrowGrowth = 0.1f;
+
 // The marker over the locked unit, and the arrows towards unseen enemy groups, which keep to that part of the safe
 // area.
 void AddEnemyIndicators(Engine::Object& parent, const Widgets::Place& arrowField);

@@ -23,9 +23,14 @@ constexpr float kFireButtonSize = 260;
 constexpr float kFireButtonInset = 180;  // of its middle from the screen's side
 constexpr float kFireButtonY = kBannerHeight + 190;
 constexpr float kMeterWidth = 20;
-// The controls keep to a band at the top and one at the bottom, and leave the sides to the enemy arrows.
+constexpr float kRingTop = kFireButtonY + kFireButtonSize / 2 + kMeterWidth;
+constexpr Vec2 kRoundCounterSize{150, 66};
+constexpr float kRoundCounterRise = 10;  // of its middle above the ring's top, where it clears the ring's shoulder
+// The controls keep to a band at the top and one at the bottom, and leave the sides to the enemy arrows, which keep
+// clear of the rings and their round counters even at the top of their pulse.
 constexpr float kTopBand = 290;
-constexpr float kBottomBand = kFireButtonY + kFireButtonSize / 2;
+constexpr float kBottomBand =
+    kRingTop + kRoundCounterRise + kRoundCounterSize.y / 2 + kEnemyArrowSize / 2 * kEnemyArrowGrowth;
 constexpr Vec2 kZoomRowSize{3 * kTouchSize, kTouchSize};  // between the fire buttons
 
 constexpr Vec2 kUpgradeBoxSize{320, 400};
@@ -67,7 +72,8 @@ Object& AddUpgradeBox(Object& slot, float column) {
 Place AboveFireButton() { return At(kTop, {0, 120}, {330, 90}); }
 
 Object& AddRoundCounter(Object& parent, float side) {
-    Object& counter = AddShape(parent, At(kTop, {-side * 196, -40}, {150, 66}), kInk, Image::kRound).Owner();
+    Object& counter =
+        AddShape(parent, At(kTop, {-side * 200, kRoundCounterRise}, kRoundCounterSize), kInk, Image::kRound).Owner();
     AddIcon(counter, "ammo", At(kMidLeft, {36, 0}, Vec2(46)));
     AddLabel(counter, "", Fill(62, 0, 14, 0), 44, kGold);
     counter.SetActive(false);

@@ -36,8 +36,8 @@ TEST_F(IndicatorTest, TheArrowStandsAtTheEdgeTowardsAUnitOutOfView) {
     } cases[] = {
         {{50, 0, 10}, {980, 965.4f}, kRight},
         {{0, 50, 10}, {549.6f, 1530}, kUp},
-        {{-50, -50, 10}, {100, 590}, {-1, -1, 0}},
-        {{0, 0, -10}, {980, 1500}, kUp},  // straight behind
+        {{-50, -50, 10}, {100, 663}, {-1, -1, 0}},  // above the fire buttons and their round counters
+        {{0, 0, -10}, {980, 1500}, kUp},            // straight behind
     };
     for (const auto& [place, expected, pointing] : cases) {
         unit.Owner().SetPosition(place);
