@@ -154,7 +154,8 @@ void CheckEnemyLevels(const Inspection& file, const DevSettings::RedTroopLevelSe
                  Format("gives no troop level of 1 or more after level {0}", coveredTo));
 }
 
-// The allies of the roster and the store march in attack and escape missions.
+// The allies of the roster and its unlocks march in attack and escape missions. The store's troops do not march yet,
+// but are held to the same, so that one can join a march without a change of content.
 std::vector<Template> Marchers() {
     std::vector<Template> marchers;
     for (const auto& [path, roster] : Assets().Loaded<TroopSettings>()) {
@@ -181,7 +182,7 @@ void CheckAllies() {
         stats.Require(ally->stats->blueMaxHP >= 1, "blueMaxHP",
                       Format("must be at least 1 for the ally \"{0}\"", source.Name()));
         stats.Require(ally->stats->blueMoveSpeed > 0 || std::ranges::count(marchers, source) == 0, "blueMoveSpeed",
-                      Format("must be above 0 for the ally \"{0}\", who marches", source.Name()));
+                      Format("must be above 0 for the ally \"{0}\", who may march", source.Name()));
     }
 }
 
