@@ -2,6 +2,8 @@
 #include "core/events/BattleEvents.h"
 #include "core/events/LevelEvents.h"
 #include "core/events/UIEvents.h"
+#include "engine/camera/VirtualCamera.h"
+#include "player/rig/EnemyCamera.h"
 #include "support/CampaignTest.h"
 
 namespace Testing {
@@ -31,6 +33,7 @@ struct Sample {
     float time;
     int allies;
     int inView;
+    bool groupCamera;  // the picture is an enemy group's camera, not the player's own view
 };
 
 struct Wave {
@@ -60,7 +63,9 @@ protected:
             Wave& wave = _waves.back();
             const float now = game.BattleSeconds();
             if (!wave.samples.empty() && now < wave.samples.back().time + kSampleSeconds) return;
-            wave.samples.push_back({now, static_cast<int>(Playtest::Allies().size()), Playtest::UnitsInView().allies});
+            const VirtualCamera* live = VirtualCamera::Live();
+            wave.samples.push_back({now, static_cast<int>(Playtest::Allies().size()), Playtest::UnitsInView().allies,
+                                    live && live->Owner().GetInParent<Player::EnemyCamera>()});
         };
     }
 
@@ -77,9 +82,10 @@ INSTANTIATE_TEST_SUITE_P(, Framing, testing::Combine(testing::ValuesIn(EveryScen
                                            std::get<ScreenShape>(test.param).name);
                          });
 
-// Not yet met: where an enemy group's camera centres its group at a lane's mouth, a squad that stands beside that lane
-// is out of the picture, and the tuning does not yet bring it in for every level. Run it with
-// --gtest_also_run_disabled_tests to see which waves fall short.
+// Not met: a lock, tapped or automatic, hands the picture to the locked group's camera, which hovers over the group's
+// first unit near its lane's mouth, 40 to 55 m from the squad; from the player's side of the field the squad is then
+// beneath or behind that camera, and no viewpoint puts a squad beside a flank lane into the same 9:16 picture. Each
+// failing sample says which camera it was seen through. Run it with --gtest_also_run_disabled_tests.
 TEST_P(Framing, DISABLED_ShowsMostLivingAlliesPastTheControlsAtTheStartAndMiddleOfEachWave) {
     game.Resize(std::get<ScreenShape>(GetParam()).size);
     ASSERT_NO_FATAL_FAILURE(Open(std::get<Stage>(GetParam())));
@@ -98,7 +104,8 @@ TEST_P(Framing, DISABLED_ShowsMostLivingAlliesPastTheControlsAtTheStartAndMiddle
             ASSERT_NE(sample, nullptr) << "wave " << index + 1 << " at " << time << " s";
             EXPECT_GE(2 * sample->inView, sample->allies)
                 << "wave " << index + 1 << " of " << _waves.size() << " at " << sample->time << " s: " << sample->inView
-                << " of " << sample->allies << " allies in view";
+                << " of " << sample->allies << " allies in view, "
+                << (sample->groupCamera ? "in an enemy group's camera" : "in the player's own view");
         }
     }
 }
