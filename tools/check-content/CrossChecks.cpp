@@ -169,7 +169,7 @@ std::vector<Template> Marchers() {
     return marchers;
 }
 
-// An ally with no health falls as it appears, and one with no speed never arrives where it marches.
+// Every ally is fit to fight, and every one that may march is fit to march.
 void CheckAllies() {
     const std::vector<Template> marchers = Marchers();
     const auto files = Assets().Loaded<SoldierStats>();
@@ -179,9 +179,9 @@ void CheckAllies() {
             std::ranges::find_if(files, [&](const auto& entry) { return ally && entry.second == ally->stats; });
         if (file == files.end()) continue;
         const Inspection stats{file->first};
-        stats.Require(ally->stats->blueMaxHP >= 1, "blueMaxHP",
+        stats.Require(ally->stats->FitToFight(), "blueMaxHP",
                       Format("must be at least 1 for the ally \"{0}\"", source.Name()));
-        stats.Require(ally->stats->blueMoveSpeed > 0 || std::ranges::count(marchers, source) == 0, "blueMoveSpeed",
+        stats.Require(ally->stats->FitToMarch() || std::ranges::count(marchers, source) == 0, "blueMoveSpeed",
                       Format("must be above 0 for the ally \"{0}\", who may march", source.Name()));
     }
 }

@@ -36,12 +36,12 @@ const Settings::SoldierStats* AllyStats(const Template& unit) {
     return ally ? ally->stats.get() : nullptr;
 }
 
-// Gives what keeps an ally from fighting, or an empty text. Allies that march must also move.
+// Gives what keeps an ally from fighting, or from marching where it marches, or an empty text.
 std::string Unfit(const Template& unit, bool marches) {
     const Settings::SoldierStats* stats = AllyStats(unit);
     if (!stats) return Format("\"{0}\" is not an ally", unit.Name());
-    if (stats->blueMaxHP < 1) return Format("\"{0}\" has a blueMaxHP of {1}", unit.Name(), stats->blueMaxHP);
-    if (marches && stats->blueMoveSpeed <= 0) {
+    if (!stats->FitToFight()) return Format("\"{0}\" has a blueMaxHP of {1}", unit.Name(), stats->blueMaxHP);
+    if (marches && !stats->FitToMarch()) {
         return Format("\"{0}\" has a blueMoveSpeed of {1}", unit.Name(), stats->blueMoveSpeed);
     }
     return {};

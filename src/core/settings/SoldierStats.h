@@ -53,6 +53,10 @@ struct SoldierStats {
     float fadeDelay = 7;  // from death until the fade
     Player::Weapons::SoldierUpgrade redTroopUpgrade;
 
+    // An ally with no health falls as it appears, and one with no speed never arrives where it marches.
+    bool FitToFight() const { return blueMaxHP >= 1; }
+    bool FitToMarch() const { return blueMoveSpeed > 0; }
+
     void Describe(Engine::Fields& fields);
     void OnValidate();
 };
