@@ -48,6 +48,6 @@ cmake --build --preset release --target ridgewatch benchmarks >/dev/null
 
 # A shared machine can slow a whole run down by half: the battles are run five times, for their median and best.
 benchmarks BattleFrame --benchmark_repetitions=5 --benchmark_report_aggregates_only | grep -E '_(median|best) '
-benchmarks 'LevelSwap|WalkingSensingUnits|DrawListBuild/OneKind'
+benchmarks 'LevelSwap|WalkingSensingUnits|DrawListBuild/OneKind|^Save$'
 benchmarks Campaign
 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" tools/measure.sh --on-display

@@ -32,20 +32,18 @@ struct Damage {
     const char* warning;
 };
 
+std::string PathOf(std::string_view file) { return Format("{0}/{1}", Application().dataFolder, file); }
+
+std::string Contents(std::string_view file) {
+    std::ostringstream text;
+    text << std::ifstream(PathOf(file)).rdbuf();
+    return text.str();
+}
+
+int SavedLevelIn(std::string_view file) { return json::parse(Contents(file))["Progress"]["_levelCount"].get<int>(); }
+
 class DamagedSaveTest : public Testing::GameTest, public testing::WithParamInterface<Damage> {
 protected:
-    static std::string PathOf(std::string_view file) { return Format("{0}/{1}", Application().dataFolder, file); }
-
-    static std::string Contents(std::string_view file) {
-        std::ostringstream text;
-        text << std::ifstream(PathOf(file)).rdbuf();
-        return text.str();
-    }
-
-    static int SavedLevelIn(std::string_view file) {
-        return json::parse(Contents(file))["Progress"]["_levelCount"].get<int>();
-    }
-
     // Puts the damaged save beside a sound backup of level 6, and starts the game on them.
     std::string StartDamaged() {
         json damaged = json::parse(kLevelSix);
@@ -105,6 +103,41 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"1.5", "/Progress/_levelCount", "Progress._levelCount must be a whole number"},
                     Damage{"-5", "/Progress/_levelCount", "Progress._levelCount is -5, but must be at least 1"},
                     Damage{"[1, 2, 3]", "/Progress", "Progress must be a record"},
-                    Damage{"-100", "/Rewards/_goldCount", "Rewards._goldCount is -100, but must be at least 0"}));
+                    Damage{"-100", "/Rewards/_goldCount", "Rewards._goldCount is -100, but must be at least 0"},
+                    // Fields that the backup holds, so that the build which wrote the file knew them too.
+                    Damage{R"({"_enviSceneIndex": 0, "_failStreak": 0, "_levelSceneIndex": 4, "_levelTheme": 0,
+                               "_winStreak": 5})",
+                           "/Progress", "Progress._levelCount is missing; Progress is taken from its backup"},
+                    Damage{R"({"_diamondCount": 0})", "/Rewards", "Rewards._goldCount is missing"}));
+
+// A newer build's save, with a long list under a key that this build does not know, and a field that it does not know
+// in a record that it does. Indented, the list alone would be larger than any file that is read back.
+using SaveFromANewerBuild = Testing::GameTest;
+
+TEST_F(SaveFromANewerBuild, KeepsWhatOnlyThatBuildKnowsThroughALevelAndAStart) {
+    std::string list = "[0";
+    for (int entry = 1; entry < 700'000; ++entry) list += ",0";
+    list += "]";
+    json save = json::parse(kLevelSix);
+    save["Progress"]["_newField"] = "kept";
+    std::string text = save.dump();
+    text.insert(text.size() - 1, R"(,"FromNewerBuild":)" + list);
+    std::ofstream(PathOf("progress.json")) << text;
+    std::ofstream(PathOf("progress.backup.json")) << text;
+    game.Restart();
+    ASSERT_PLAYS(game.WaitForLog("SceneLoaded"));
+    EXPECT_EQ(Playtest::SavedLevel(), 6);
+
+    ASSERT_PLAYS(Playtest::Bot(Playtest::BotKind::Good, game).PlayToLevel(7));
+    game.Restart();
+    ASSERT_PLAYS(game.WaitForLog("SceneLoaded"));
+    EXPECT_EQ(Playtest::SavedLevel(), 7);
+    for (const std::string_view file : {"progress.json", "progress.backup.json"}) {
+        const std::string saved = Contents(file);
+        EXPECT_THAT(saved, testing::HasSubstr(R"("_newField":"kept")")) << file;
+        EXPECT_TRUE(saved.find(list) != saved.npos) << file << " has lost the list";
+    }
+    ExpectCleanLog();
+}
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <array>
 #include <csignal>
+#include <fstream>
+#include <sstream>
+#include <utility>
 
 #include "playtest/Driver.h"
 #include "playtest/GameState.h"
@@ -38,13 +41,32 @@ void MakeFull(const std::string& /*folder*/) {
     setrlimit(RLIMIT_FSIZE, &kBytesLeft);
 }
 
+// A save of level 3 beside its backup of level 2, which the blocked folder must keep as they are.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kSave{{
+    {"progress.json", R"({"Progress": {"_levelCount": 3, "_levelSceneIndex": 1}})"},
+    {"progress.backup.json", R"({"Progress": {"_levelCount": 2, "_levelSceneIndex": 0}})"},
+}};
+
+std::string PathOf(const std::string& folder, std::string_view file) { return Format("{0}/{1}", folder, file); }
+
+std::string Contents(const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
 std::string PlayWithoutSaving(const Playtest::Options& options, int levels) {
     Playtest::Driver driver(options);
     driver.Start();
-    if (!Playtest::Bot(Playtest::BotKind::Good, driver).PlayToLevel(1 + levels)) return driver.Failure();
+    if (!Playtest::Bot(Playtest::BotKind::Good, driver).PlayToLevel(3 + levels)) return driver.Failure();
     const int problems = Log::Count(LogLevel::Error) + Log::Count(LogLevel::Warning);
-    if (problems == 1 && driver.Logged("Progress cannot be saved")) return {};
-    return Format("{0} problems were logged, where one line should say that nothing can be saved", problems);
+    if (problems != 1 || !driver.Logged("Progress cannot be saved")) {
+        return Format("{0} problems were logged, where one line should say that nothing can be saved", problems);
+    }
+    for (const auto& [file, text] : kSave) {
+        if (Contents(PathOf(options.dataFolder, file)) != text) return Format("{0} has changed", file);
+    }
+    return {};
 }
 
 }  // namespace
@@ -53,6 +75,7 @@ Report BlockDataFolder(std::uint64_t seed, int levels) {
     Report report{.figures = Format("{0} levels on a read-only folder, and on a full one", levels)};
     for (const auto& blockage : {std::pair("read-only", &MakeReadOnly), std::pair("full", &MakeFull)}) {
         const TemporaryFolder folder;
+        for (const auto& [file, text] : kSave) std::ofstream(PathOf(folder.Path(), file)) << text;
         const std::string fault = RunInChild([&] {
             blockage.second(folder.Path());
             return PlayWithoutSaving({.dataFolder = folder.Path(), .seed = seed}, levels);

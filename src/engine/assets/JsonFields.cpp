@@ -13,12 +13,12 @@ namespace Engine::Json {
 
 namespace {
 
-constexpr std::uintmax_t kMaxFileBytes = 2 << 20;
 constexpr int kMaxDepth = 32;
 constexpr std::size_t kMaxListLength = 4096;
 constexpr std::size_t kMaxTextLength = 1024;
 constexpr std::size_t kMaxProblems = 100;
 constexpr std::string_view kUnknownField = "is not a known field";
+constexpr std::string_view kMissingField = "is missing";
 
 // Copying, comparing and printing a value all recurse, so depth is measured before any value is built.
 bool NestsTooDeeply(std::string_view text) {
@@ -41,16 +41,26 @@ bool NestsTooDeeply(std::string_view text) {
 
 class Reader final : public Fields {
 public:
-    Reader(const Value& root, std::vector<Problem>& problems) : _problems(problems) { _places.push_back({&root}); }
+    Reader(const Value& root, const Value* twin, std::vector<Problem>& problems) : _problems(problems) {
+        _places.push_back({&root, {}, {}, twin});
+    }
 
 private:
     struct Place {
         const Value* value = nullptr;
         std::string step = {};                 // ".name" or "[index]"
         std::vector<std::string> listed = {};  // the fields that its record has asked for
+        const Value* twin = nullptr;           // the same place in the document compared with, where it has one
     };
 
     const Value& Here() const { return *_places.back().value; }
+
+    const Value* TwinField(const std::string& key) const {
+        const Value* twin = _places.back().twin;
+        if (!twin || !twin->is_object()) return nullptr;
+        const auto field = twin->find(key);
+        return field == twin->end() ? nullptr : &*field;
+    }
 
     bool Writing() const override { return false; }
     bool BeginRecord() override { return Here().is_object() || Refuse("must be a record, { ... }"); }
@@ -65,9 +75,14 @@ private:
     }
 
     bool EnterField(std::string_view name) override {
-        const auto field = Here().find(_places.back().listed.emplace_back(name));
-        if (field == Here().end()) return false;
-        _places.push_back({&*field, "." + field.key()});
+        const std::string& key = _places.back().listed.emplace_back(name);
+        const Value* twin = TwinField(key);
+        const auto field = Here().find(key);
+        if (field == Here().end()) {
+            if (twin) Report(name, kMissingField);
+            return false;
+        }
+        _places.push_back({&*field, "." + field.key(), {}, twin});
         return true;
     }
 
@@ -77,7 +92,11 @@ private:
         return count <= kMaxListLength || Refuse(fmt::format("has more than {} entries", kMaxListLength));
     }
 
-    void EnterElement(std::size_t index) override { _places.push_back({&Here()[index], fmt::format("[{}]", index)}); }
+    void EnterElement(std::size_t index) override {
+        const Value* twin = _places.back().twin;
+        twin = twin && twin->is_array() && index < twin->size() ? &(*twin)[index] : nullptr;
+        _places.push_back({&Here()[index], fmt::format("[{}]", index), {}, twin});
+    }
     void Leave() override { _places.pop_back(); }
 
     bool Flag(bool& value) override { return Take(value, Here().is_boolean(), "must be true or false"); }
@@ -186,9 +205,9 @@ std::optional<Value> Parse(std::string_view text, std::string& problem) {
     }
 }
 
-std::vector<Problem> Read(const Value& value, const std::function<void(Fields&)>& transfer) {
+std::vector<Problem> Read(const Value& value, const std::function<void(Fields&)>& transfer, const Value* twin) {
     std::vector<Problem> problems;
-    Reader reader(value, problems);
+    Reader reader(value, twin, problems);
     transfer(reader);
     return problems;
 }

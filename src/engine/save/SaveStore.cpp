@@ -30,10 +30,9 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 
 // Returns only once the bytes are on the disk.
 std::error_code WriteDurably(const std::string& path, std::string_view text) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0) return LastError();
     std::error_code error;
-    if (ftruncate(file, static_cast<off_t>(text.size())) != 0) error = LastError();
     while (!text.empty() && !error) {
         if (const ssize_t written = write(file, text.data(), text.size()); written >= 0) {
             text.remove_prefix(static_cast<std::size_t>(written));
@@ -46,10 +45,24 @@ std::error_code WriteDurably(const std::string& path, std::string_view text) {
     return error;
 }
 
+// The file's text: indented for whoever opens it, or compact where that would not fit the limit of what is read back.
+// Nothing where even that would not fit, since a file that cannot be read would cost the player all of it.
+std::optional<std::string> Layout(const Json::Value& values) {
+    constexpr int kIndent = 2;
+    for (const int indent : {kIndent, -1}) {
+        std::string text = values.dump(indent, ' ', false, Json::Value::error_handler_t::replace);
+        if (text.size() <= Json::kMaxFileBytes) return text;
+    }
+    return std::nullopt;
+}
+
 // What is wrong with `value` as the kind of value that `key` holds. Fields that the record does not list are left to a
-// newer build, and are no damage.
-std::vector<Json::Problem> DamageOf(SaveStore::ReadSaved readSaved, std::string_view key, const Json::Value& value) {
-    std::vector<Json::Problem> problems = Json::Read(value, [&](Fields& fields) { readSaved(key, fields); });
+// newer build, and are no damage. A field that it lacks is damage only where the `backedUp` value holds it: an older
+// build may not have known the field, but the one that wrote the backup did, and so did every build since.
+std::vector<Json::Problem> DamageOf(SaveStore::ReadSaved readSaved, std::string_view key, const Json::Value& value,
+                                    const Json::Value* backedUp = nullptr) {
+    std::vector<Json::Problem> problems = Json::Read(
+        value, [&](Fields& fields) { readSaved(key, fields); }, backedUp);
     std::erase_if(problems, [](const Json::Problem& problem) { return problem.unknown; });
     return problems;
 }
@@ -64,6 +77,18 @@ std::string Describe(std::string_view key, const std::vector<Json::Problem>& pro
     }
     if (problems.size() > kMostTold) told.push_back(Format("and {0} more", problems.size() - kMostTold));
     return Format("{0}", fmt::join(told, ", "));
+}
+
+// Gives `value` the fields of the `saved` records that it does not write, such as those of a newer build.
+void KeepUnknownFields(const Json::Value& saved, Json::Value& value) {
+    if (!saved.is_object() || !value.is_object()) return;
+    for (const auto& [name, field] : saved.items()) {
+        if (const auto written = value.find(name); written != value.end()) {
+            KeepUnknownFields(field, *written);
+        } else {
+            value[name] = field;
+        }
+    }
 }
 
 // The place that a problem names, such as "medals[2]", as a pointer into the value under its key.
@@ -162,6 +187,7 @@ void SaveStore::Read(std::string_view key, const std::function<void(Fields&)>& t
 void SaveStore::Write(std::string_view key, const std::function<void(Fields&)>& transfer) {
     Json::Value value = Json::Write(transfer);
     Json::Value& saved = _document->values[key];
+    KeepUnknownFields(saved, value);
     if (saved == value && !_behind) return;
     saved = std::move(value);
     const Batch ofOne(*this);
@@ -215,13 +241,15 @@ void SaveStore::MendRecords(ReadSaved readSaved, const std::string& file, const 
     bool damaged = !missing.empty() || backupDamaged;
     for (auto saved = values.begin(); saved != values.end();) {
         const std::string key = saved.key();
-        const std::vector<Json::Problem> problems = DamageOf(readSaved, key, saved.value());
+        const bool backedUp = soundInBackup(key);
+        const std::vector<Json::Problem> problems =
+            DamageOf(readSaved, key, saved.value(), backedUp ? &backup->values.at(key) : nullptr);
         if (problems.empty()) {
             ++saved;
             continue;
         }
         damaged = true;
-        if (soundInBackup(key)) {
+        if (backedUp) {
             Log::Warning(Format("{0}: {1}; {2} is taken from its backup", file, Describe(key, problems), key));
             saved.value() = backup->values.at(key);
             ++saved;
@@ -245,11 +273,14 @@ void SaveStore::MendRecords(ReadSaved readSaved, const std::string& file, const 
 }
 
 void SaveStore::Flush() {
-    std::error_code error = SetDamagedAside();
-    if (!error) error = ReplaceFile();
+    const std::optional<std::string> text = Layout(_document->values);
+    std::error_code error = text ? SetDamagedAside() : std::make_error_code(std::errc::file_too_large);
+    if (!error) error = ReplaceFile(*text);
     if (error && !_behind) {
-        Log::Error(Format("Progress cannot be saved in {0}: {1}. The game goes on, and keeps trying.", _folder,
-                          error.message()));
+        Log::Error(Format(
+            "Progress cannot be saved in {0}: {1}. The game goes on, and keeps trying.", _folder,
+            text ? error.message()
+                 : Format("the file would be larger than the {0} bytes that can be read back", Json::kMaxFileBytes)));
     }
     _behind = static_cast<bool>(error);
 }
@@ -266,20 +297,20 @@ std::error_code SaveStore::SetDamagedAside() {
     return {};
 }
 
-std::error_code SaveStore::ReplaceFile() const {
-    constexpr int kIndent = 2;
-    const std::string text = _document->values.dump(kIndent, ' ', false, Json::Value::error_handler_t::replace);
+// The new file is written whole and synced beside the other two, which it touches only then: the file becomes the
+// backup and the new one takes its place, each in one rename. So a write that fails, on a full disk say, leaves both
+// as they were. A process that dies between the renames leaves the backup alone, and a new store reads the values
+// that were saved before this save.
+std::error_code SaveStore::ReplaceFile(std::string_view text) const {
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
-
-    // The old backup is about to be replaced. Writing into it, rather than freeing its block and claiming another,
-    // halves the time that a save takes. Meanwhile the file itself is the good copy.
-    if (!error && HasFile(kSaveFile) && HasFile(kBackupFile)) {
-        std::filesystem::rename(PathOf(kBackupFile), PathOf(kUnfinishedFile), error);
-    }
     if (!error) error = WriteDurably(PathOf(kUnfinishedFile), text);
     if (!error && HasFile(kSaveFile)) std::filesystem::rename(PathOf(kSaveFile), PathOf(kBackupFile), error);
     if (!error) std::filesystem::rename(PathOf(kUnfinishedFile), PathOf(kSaveFile), error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(PathOf(kUnfinishedFile), ignored);
+    }
     return error;
 }
 

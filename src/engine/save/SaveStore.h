@@ -16,13 +16,15 @@ namespace Engine {
 // list or record of these (see Fields).
 //
 // Whenever the process dies, the folder holds either the old values or the new ones. A damaged file is set aside and
-// its backup used; a failed write is logged once, and tried again by every later save. Keys that this build does not
-// know are kept.
+// its backup used; a failed write leaves the file and its backup as they were, is logged once, and is tried again by
+// every later save. Keys and fields that this build does not know are kept, and no file is written that would be too
+// large to be read back.
 //
 // Given how to read each key, the store also finds the values that are damaged: of the wrong type or out of their
-// limits, or missing from the file while its backup holds them. Each is taken from the backup where that holds it
-// sound, or else reads as its defaults where it is damaged. A file found damaged never becomes the backup: it is set
-// aside before the next save, so that a process that dies first finds the same files again.
+// limits, or missing from the file, as a whole or in a field, while its backup holds them. Each is taken from the
+// backup where that holds it sound, or else reads as its defaults where it is damaged. A file found damaged never
+// becomes the backup: it is set aside before the next save, so that a process that dies first finds the same files
+// again.
 class SaveStore {
 public:
     using ReadSaved = decltype(ApplicationInfo::readSaved);
@@ -73,7 +75,7 @@ private:
     void MendRecords(ReadSaved readSaved, const std::string& file, const Document* backup);
     void Flush();
     std::error_code SetDamagedAside();
-    std::error_code ReplaceFile() const;
+    std::error_code ReplaceFile(std::string_view text) const;
     std::string PathOf(std::string_view file) const;
 
     std::unique_ptr<Document> _document;

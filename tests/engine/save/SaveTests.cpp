@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/base/TemporaryFolder.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace Engine;
+using nlohmann::json;
 
 enum class Rank { Private, Sergeant };
 
@@ -143,6 +145,10 @@ TEST_F(SaveTest, AFileThatParsesButHoldsDamageTakesEachDamagedRecordWholeFromIts
         {R"({"Career": [1, 2, 3], "Flag": true})", "Career must be a record"},
         {R"({"Career": {"wins": 5, "rank": "Sergeant", "medals": [1, "x"]}, "Flag": true})", "Career.medals[1]"},
         {R"({"Career": {"wins": 5, "rank": "Sergeant", "medals": [1]}, "Flag": 1})", "Flag must be true or false"},
+        // The build that wrote the backup knew these fields, and so did the one that wrote the file.
+        {R"({"Career": {"rank": "Sergeant", "medals": [1]}, "Flag": true})",
+         "progress.json: Career.wins is missing; Career is taken from its backup"},
+        {R"({"Career": {}, "Flag": true})", "Career.wins is missing, Career.rank is missing, Career.medals is missing"},
     };
     for (const auto& [file, warning] : kCases) {
         SCOPED_TRACE(file);
@@ -170,15 +176,46 @@ TEST_F(SaveTest, AFileThatParsesButHoldsDamageTakesEachDamagedRecordWholeFromIts
     }
 }
 
-TEST_F(SaveTest, ASoundFileIsNeverDamagedForWhatItLacksOrWhatOnlyANewerBuildKnows) {
+TEST_F(SaveTest, ASoundFileIsNeverDamagedForWhatBothFilesLackAndKeepsWhatOnlyANewerBuildKnows) {
     Put("progress.backup.json", R"({"Career": {"wins": 1}})");
     Put("progress.json", R"({"Career": {"wins": 2, "pets": ["cat"]}, "Flag": true, "FromNewerBuild": {"x": 1}})");
     SaveStore store = OpenChecked();
-    EXPECT_EQ(store.Load("Career", Career()).wins, 2);
+    EXPECT_EQ(store.Load("Career", Career()), Career{.wins = 2});
     store.Save("Flag", false);
     EXPECT_THAT(log, testing::IsEmpty());
     EXPECT_EQ(SaveStore(folder.Path()).Load("Career", Career()).wins, 2);
     EXPECT_THAT(Contents("progress.backup.json"), testing::HasSubstr("pets"));
+
+    store.Save("Career", Career{.wins = 3});
+    EXPECT_EQ(json::parse(Contents("progress.json"))["Career"],
+              json::parse(R"({"wins": 3, "rank": "Private", "medals": [], "pets": ["cat"]})"));
+}
+
+// The limit is that of what is read back. Indented, this list would take some 2.8 MB; compact, 0.8 MB.
+TEST_F(SaveTest, ALongListThatOnlyANewerBuildKnowsIsKeptInAFileThatCanBeReadBack) {
+    std::string list = "[0";
+    for (int entry = 1; entry < 400'000; ++entry) list += ",0";
+    list += "]";
+    Put("progress.json", Format(R"({{"FromNewerBuild":{0},"Gold":1}})", list));
+    Open().Save("Gold", 2);
+    Open().Save("Gold", 3);
+    EXPECT_EQ(Open().Load("Gold", 0), 3);
+    EXPECT_EQ(Contents("progress.json"), Format(R"({{"FromNewerBuild":{0},"Gold":3}})", list));
+    EXPECT_THAT(log, testing::IsEmpty());
+}
+
+TEST_F(SaveTest, ValuesTooLargeToBeReadBackAreNotSavedAndTheFilesStayAsTheyWere) {
+    SaveStore store = Open();
+    store.Save("Gold", 1);
+    store.Save("Gold", 2);
+    const std::string file = Contents("progress.json");
+    const std::string backup = Contents("progress.backup.json");
+    store.Save("Motto", std::string(2'100'000, 'x'));
+    store.Save("Gold", 3);
+    EXPECT_EQ(Contents("progress.json"), file);
+    EXPECT_EQ(Contents("progress.backup.json"), backup);
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("larger than the 2097152 bytes that can be read back")));
+    EXPECT_EQ(Open().Load("Gold", 0), 2);
 }
 
 TEST_F(SaveTest, ARecordDamagedInBothFilesKeepsWhatIsSoundAndBothFilesAreSetAside) {
@@ -294,21 +331,26 @@ TEST_F(SaveTest, AFolderThatCannotBeWrittenIsLoggedOnceAndTriedAgain) {
     EXPECT_EQ(SaveStore(PathOf("blocked")).Load("Gold", 0), 3);
 }
 
-TEST_F(SaveTest, ADiskThatFillsUpInMidWriteKeepsTheLastGoodFile) {
+TEST_F(SaveTest, ADiskThatFillsUpInMidWriteLeavesTheFileAndItsBackupAsTheyWere) {
     SaveStore store = Open();
     store.Save("Gold", 1);
+    store.Save("Gold", 2);
+    const std::string file = Contents("progress.json");
+    const std::string backup = Contents("progress.backup.json");
 
     rlimit roomy{};
     getrlimit(RLIMIT_FSIZE, &roomy);
     const rlimit full{8, roomy.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
-    for (const int gold : {2, 3}) store.Save("Gold", gold);
+    for (const int gold : {3, 4}) store.Save("Gold", gold);
     setrlimit(RLIMIT_FSIZE, &roomy);
     std::signal(SIGXFSZ, handler);
 
-    EXPECT_EQ(store.Load("Gold", 0), 3);
-    EXPECT_EQ(Open().Load("Gold", 0), 1);
+    EXPECT_EQ(store.Load("Gold", 0), 4);
+    EXPECT_EQ(Contents("progress.json"), file);
+    EXPECT_EQ(Contents("progress.backup.json"), backup);
+    EXPECT_FALSE(store.HasFile("progress.json.tmp"));
     EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("Progress cannot be saved")));
 }
 
