@@ -93,7 +93,7 @@ TroopRatings BestRatings(const Settings::TroopStoreSettings& settings) {
 // A group photograph in two rows, in which each troop is a shadow until it is hired.
 void AddSquadPhoto(Object& showcase, const Settings::TroopStoreSettings& settings) {
     constexpr float kPortrait = 170;
-    AddLabel(showcase, "Hired troops fight in every battle", Across(kTop, -44, 60, 30), 46);
+    AddLabel(showcase, "Hired troops fight in every battle at the base", Across(kTop, -44, 60, 30), 46);
     const auto count = static_cast<int>(settings.exclusiveTroops.size());
     const float pitch =
         (RectOf(showcase).Size().x - kPortrait - 2 * kStoreMargin) / static_cast<float>(std::max(count - 1, 1));
