@@ -91,6 +91,32 @@ TEST(ContentCheckerTest, RefusesEveryLevelThatCannotBePlayed) {
     for (const auto& each : cases) EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(each.problem)));
 }
 
+// Delivered levels with water where the allies stand, or allies outside a column that marches.
+TEST(ContentCheckerTest, RefusesLevelsWhoseAlliesCanNeitherStandNorEnd) {
+    Tools::ContentChecker checker;
+    const auto changed = [](const std::string& level, const std::string& at, const char* json) {
+        nlohmann::json file = nlohmann::json::parse(*ReadAssetFile("levels/" + level + ".json"));
+        file[nlohmann::json::json_pointer(at)] = nlohmann::json::parse(json);
+        Assets().Provide("levels/" + level, file.dump());
+    };
+    changed("Farm1", "/terrain/waters", R"([{"kind": "River", "points": [[-100, 0], [100, 0]], "width": 30}])");
+    changed("Farm2", "/terrain/waters", R"([{"kind": "Sea", "points": [[30, -100], [30, 100]]}])");
+    changed("Escape1", "/battle/groups/-", R"({"unit": "BlueRegular", "count": 3, "at": [20, -50]})");
+    changed("Attack1", "/battle/groups/-", R"({"unit": "BlueRegular", "count": 3, "at": [20, -50]})");
+    const std::vector<std::string> problems = checker.Run();
+    for (const char* expected : {
+             "levels/Farm1.json: battle.groups[0].at puts 7 of its 7 allies in the water",
+             "levels/Farm1.json: battle.squad is in the water",
+             "levels/Farm1.json: battle.lanes[0].path ends in the water",
+             "levels/Farm2.json: battle.lanes[0].path starts in the water",
+             "levels/Escape1.json: battle.groups[9].unit \"BlueRegular\" is an ally, but where the allies march",
+             "levels/Attack1.json: battle.groups[14].unit \"BlueRegular\" is an ally",
+         }) {
+        EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(expected)));
+    }
+    EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("nothing to walk on"))));
+}
+
 // Allies that cannot live or cannot march leave every defence or every march lost.
 TEST(ContentCheckerTest, RefusesAlliesThatCannotFight) {
     Tools::ContentChecker checker;

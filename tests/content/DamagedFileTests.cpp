@@ -117,6 +117,13 @@ std::string Farm1WithNoWaves() {
     return level.dump();
 }
 
+// A river runs over the allies.
+std::string Farm1UnderARiver() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm1.json"));
+    level["terrain"]["waters"] = nlohmann::json::parse(R"([{"points": [[-100, 0], [100, 0]], "width": 30}])");
+    return level.dump();
+}
+
 // Its tutorial has no file.
 std::string CampaignWithNoTutorial() {
     nlohmann::json settings = nlohmann::json::parse(*ReadAssetFile("DevSettings/LevelSettings.json"));
@@ -147,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, NotLoadedLevelTest,
     testing::Values(
         NotLoaded{{{"levels/Farm1", Farm1WithNoWaves}}, 2, {"levels/Farm1.json"}, "Farm2", 3},
+        NotLoaded{{{"levels/Farm1", Farm1UnderARiver}}, 2, {"levels/Farm1.json"}, "Farm2", 3},
         NotLoaded{
             {{"levels/Farm1", [] { return std::string("null"); }}, {"levels/Farm2", [] { return std::string(); }}},
             2,

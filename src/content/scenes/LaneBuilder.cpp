@@ -131,22 +131,6 @@ void AddLane(Object& battle, const LanePlan& plan, bool endsAtHelicopter) {
     stops.unloadingPointLocation = UnloadLocation(plan);
 }
 
-// Centred ranks from the front backwards, bowed a little so that they look less like a parade.
-std::vector<Vec3> GroupPlaces(const GroupPlan& group) {
-    constexpr float kBow = 0.04f;  // metres back for each square metre of distance from the middle
-    const float spacing = 2 * RadiusOf(group.unit) + kRankGap;
-    const int perRank = static_cast<int>(group.width / spacing) + 1;
-    std::vector<Vec3> places;
-    for (int i = 0; i < group.count; ++i) {
-        const int rank = i / perRank;
-        const int inRank = std::min(perRank, group.count - rank * perRank);
-        const float x = (static_cast<float>(i % perRank) - static_cast<float>(inRank - 1) / 2) * spacing;
-        const float back = static_cast<float>(rank) * spacing + std::min(kBow * x * x, spacing);
-        places.push_back(OnGround(group.at) + AngleAxis(group.yaw, kUp) * Vec3(x, group.height, -back));
-    }
-    return places;
-}
-
 void AddGroup(Object& parent, const GroupPlan& group) {
     for (const Vec3 place : GroupPlaces(group)) Instantiate(group.unit, place, AngleAxis(group.yaw, kUp), &parent);
 }
@@ -175,6 +159,33 @@ void AddSpecialTroops(Object& battle, Vec2 at, Player::PlayerTroopData::TroopCol
 }
 
 }  // namespace
+
+// Centred ranks from the front backwards, bowed a little so that they look less like a parade.
+std::vector<Vec3> GroupPlaces(const GroupPlan& group) {
+    constexpr float kBow = 0.04f;  // metres back for each square metre of distance from the middle
+    const float spacing = 2 * RadiusOf(group.unit) + kRankGap;
+    const int perRank = static_cast<int>(group.width / spacing) + 1;
+    std::vector<Vec3> places;
+    for (int i = 0; i < group.count; ++i) {
+        const int rank = i / perRank;
+        const int inRank = std::min(perRank, group.count - rank * perRank);
+        const float x = (static_cast<float>(i % perRank) - static_cast<float>(inRank - 1) / 2) * spacing;
+        const float back = static_cast<float>(rank) * spacing + std::min(kBow * x * x, spacing);
+        places.push_back(OnGround(group.at) + AngleAxis(group.yaw, kUp) * Vec3(x, group.height, -back));
+    }
+    return places;
+}
+
+// The handler puts each of them anywhere in the square round its point.
+std::vector<Vec2> SquadGround(const BattlePlan& plan, float stride) {
+    const int steps = static_cast<int>(std::ceil(2 * kSquadRadius / stride));
+    std::vector<Vec2> points;
+    const float step = 2 * kSquadRadius / static_cast<float>(steps);
+    for (int x = 0; x <= steps; ++x) {
+        for (int z = 0; z <= steps; ++z) points.push_back(plan.squad - kSquadRadius + Vec2(x, z) * step);
+    }
+    return points;
+}
 
 RedTroopSpawnHandler& BuildBattle(Object& scene, const BattlePlan& plan) {
     Object& battle = scene.AddChild("Battle");

@@ -14,6 +14,12 @@ struct Route;
 // controller.
 Soldiers::Spawner::RedTroopSpawnHandler& BuildBattle(Engine::Object& scene, const BattlePlan& plan);
 
+// Where the units of a group stand, in ranks.
+std::vector<Engine::Vec3> GroupPlaces(const GroupPlan& group);
+
+// Points a stride apart over all the ground where the player's special troops may appear.
+std::vector<Engine::Vec2> SquadGround(const BattlePlan& plan, float stride);
+
 // What the terrain must leave free for the battle.
 std::vector<Route> BattleRoutes(const BattlePlan& plan);
 std::vector<Clearing> BattleClearings(const BattlePlan& plan);

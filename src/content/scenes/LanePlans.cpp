@@ -139,6 +139,8 @@ void LanePlan::Describe(Fields& fields) {
     for (const std::string& text : texts) waves.push_back(ReadWave(text, fields, Format("waves[{0}]", waves.size())));
 }
 
+bool GroupPlan::Allied() const { return AllyStats(unit) != nullptr; }
+
 void GroupPlan::Describe(Fields& fields) {
     if (fields("unit", unit, kRequired)) fields.Check(IsUnit(unit), "unit", "names no unit");
     fields("count", count, {.min = 1, .max = kLargestBatch});
@@ -215,6 +217,14 @@ void BattlePlan::CheckMarchers(Fields& fields) const {
     }
     fields.Check(unfit.empty(), "mission",
                  Format("needs allies who march, but in {0}.json {1}", Settings::TroopSettings::kPath, unfit));
+
+    // An ally who stands apart never boards the escape's helicopter, and outlives a column that falls in an attack.
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        fields.Check(!groups[i].Allied(), Format("groups[{0}].unit", i),
+                     Format("\"{0}\" is an ally, but where the allies march all of them come in the column, or the "
+                            "level cannot end",
+                            groups[i].unit.Name()));
+    }
 }
 
 }  // namespace Content

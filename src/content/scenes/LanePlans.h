@@ -52,6 +52,7 @@ struct GroupPlan {
     float yaw = 0;     // degrees; 0 faces along z
     float height = 0;  // for gunners on a tower
 
+    bool Allied() const;
     void Describe(Engine::Fields& fields);
 };
 

@@ -39,6 +39,9 @@ struct LevelPlan {
     std::vector<PropPlan> props;
 
     void Describe(Engine::Fields& fields);
+
+private:
+    void CheckFooting(Engine::Fields& fields) const;
 };
 
 }  // namespace Content

@@ -8,6 +8,7 @@
 #include "content/terrain/Terrain.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Destruction.h"
 #include "engine/scene/World.h"
 
@@ -40,8 +41,9 @@ std::optional<Vec3> AlliesFront(const BattlePlan& battle) {
 }
 
 // The order is that of the first-frame steps: the battle announces its waves to screens that are ready for them.
-void BuildLevel(Object& scene, const LevelPlan& plan) {
+void BuildLevel(Object& scene, const LevelPlan& plan, const std::string& file) {
     BuildGround(scene, plan);
+    scene.GetInChildren<NavMeshSurface>(true)->source = file;
     BuildLevelScreens(scene, AlliesFront(plan.battle));
     BuildBattle(scene, plan.battle);
     BuildProps(scene, plan.props);
@@ -56,7 +58,7 @@ void RegisterLevels() {
         World::RegisterScene(name, [name](Object& scene) {
             const std::string path = "levels/" + name;
             if (const auto plan = LoadAsset<LevelPlan>(path)) {
-                BuildLevel(scene, *plan);
+                BuildLevel(scene, *plan, path + ".json");
             } else {
                 BuildLevelNotLoaded(scene, path + ".json");
             }

@@ -1,5 +1,8 @@
 #include "content/terrain/Footing.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Tags.h"
 #include "core/utilities/WaterCollision.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -19,16 +22,18 @@ constexpr float kRoomToRoam = 20;     // metres that units may stray beyond all 
 constexpr float kBedLevel = -1.4f;
 constexpr float kGroundBottom = -6;
 
+// A cell is water or ground as a whole, as its middle is.
+bool IsWet(const Landform& land, int x, int z) {
+    return land.ShoreDistance((Vec2(x, z) + 0.5f) * kFootingCell - kDetailedReach) < 0;
+}
+
 // Covers the wet cells, or the dry ones, with few rectangles: runs along x, each grown along z while it repeats.
 std::vector<Rect> RectanglesOf(const Landform& land, bool wet) {
     const auto edge = [](int cell) {
         if (cell == 0 || cell == kFootingCells) return cell == 0 ? -kFootingReach : kFootingReach;
         return static_cast<float>(cell) * kFootingCell - kDetailedReach;
     };
-    const auto matches = [&](int x, int z) {
-        const Vec2 middle = (Vec2(x, z) + 0.5f) * kFootingCell - kDetailedReach;
-        return x < kFootingCells && (land.ShoreDistance(middle) < 0) == wet;
-    };
+    const auto matches = [&](int x, int z) { return x < kFootingCells && IsWet(land, x, z) == wet; };
     std::vector<Rect> rectangles;
     for (int z = 0; z < kFootingCells; ++z) {
         for (int x = 0; x < kFootingCells; ++x) {
@@ -81,6 +86,14 @@ void AddWaterFooting(Object& parent, Object& ground, const Landform& land) {
 }
 
 }  // namespace
+
+bool IsDry(const Landform& land, Vec2 point) {
+    // The outermost cells stretch on to kFootingReach.
+    const auto cell = [](float at) {
+        return std::clamp(static_cast<int>(std::floor((at + kDetailedReach) / kFootingCell)), 0, kFootingCells - 1);
+    };
+    return !IsWet(land, cell(point.x), cell(point.y));
+}
 
 void AddFooting(Object& parent, const Landform& land) {
     Object& ground = parent.AddChild("Ground");

@@ -6,6 +6,10 @@
 
 namespace Content {
 
+// Whether the ground holds a walker at the point, (x, z) in metres, or water lies over the bed there. Bridges, which
+// come with the routes, are not counted.
+bool IsDry(const Landform& land, Engine::Vec2 point);
+
 // Adds what bodies, shots and walkers meet: the "Ground" colliders, and the water's trigger and obstacles.
 void AddFooting(Engine::Object& parent, const Landform& land);
 

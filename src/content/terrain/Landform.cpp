@@ -22,9 +22,12 @@ constexpr float kGridGrowth = 0.033f;  // how quickly cells lengthen beyond the 
 
 }  // namespace
 
-Landform::Landform(const TerrainPlan& plan, const std::vector<Route>& routes)
+Landform::Landform(const TerrainPlan& plan)
     : _noiseOrigin(RandomStream(plan.seed).InsideUnitCircle() * 400.0f), _hillHeight(StyleOf(plan.theme).hillHeight) {
     for (const WaterPlan& water : plan.waters) AddWater(water);
+}
+
+Landform::Landform(const TerrainPlan& plan, const std::vector<Route>& routes) : Landform(plan) {
     for (const Route& route : routes) AddRoad(route, plan);
     Triangulate();
 }

@@ -48,6 +48,9 @@ public:
 
     Landform(const TerrainPlan& plan, const std::vector<Route>& routes);
 
+    // The plan's waters alone, without roads or facets: enough to ask where the shore runs before anything is built.
+    static Landform WatersOf(const TerrainPlan& plan) { return Landform(plan); }
+
     // Metres to the water's edge; negative in the water.
     float ShoreDistance(Engine::Vec2 point) const;
     // Metres to the edge of the nearest route; negative on it.
@@ -65,6 +68,8 @@ public:
     const std::vector<Facet>& Facets() const { return _facets; }
 
 private:
+    explicit Landform(const TerrainPlan& plan);
+
     void AddWater(WaterPlan water);
     void AddRoad(const Route& route, const TerrainPlan& plan);
     void AddGate(const Road& road);

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMeshSurface.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -23,7 +24,11 @@ void NavMeshSurface::OnCreate() {
     }
     const Footprint field{.center = OnPlane(Owner().Position()), .halfSize = size / 2.0f};
     _mesh = NavMesh::Build(field, clearance, blocked, walkable);
-    if (!_mesh) Log::Error(Format("The navigation surface '{0}' has nothing to walk on", Owner().name));
+    if (!_mesh) {
+        const std::string surface = Format("navigation surface '{0}'", Owner().name);
+        Log::Error(source.empty() ? Format("The {0} has nothing to walk on", surface)
+                                  : Format("{0}: the {1} has nothing to walk on", source, surface));
+    }
     Facility<Crowd>().surface = this;
 }
 

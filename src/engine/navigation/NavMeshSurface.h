@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -16,6 +17,7 @@ class NavMeshSurface : public Component {
 public:
     Vec2 size{120.0f, 120.0f};  // metres along x and z
     float clearance = 0.5f;     // metres that an agent's centre keeps from every edge
+    std::string source;         // the file that lays out the field, such as "levels/Farm1.json", named in its problems
 
     // The nearest point at which a land agent can stand; the point itself while there is no surface.
     static Vec3 NearestWalkable(Vec3 point);

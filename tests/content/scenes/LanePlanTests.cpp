@@ -116,5 +116,58 @@ TEST_F(LanePlans, ALevelPastTheLimitsIsRefusedWhole) {
     EXPECT_TRUE(LoadAsset<Content::LevelPlan>("atTheLimits"));
 }
 
+// Those who stand in the water drown, and no one walks to or from a lane's end there. A river runs along x at z = 20.
+TEST_F(LanePlans, ALevelWhoseWalkersStandInTheWaterIsRefused) {
+    const auto level = [](const std::string& battle) {
+        return R"({"terrain": {"waters": [{"points": [[-100, 20], [100, 20]], "width": 10}]}, "battle": {)" + battle +
+               "}}";
+    };
+    const auto defence = [&](const std::string& lane, const std::string& groups) {
+        return level(R"("lanes": [)" + lane + R"(], "groups": [)" + groups + "]");
+    };
+    const std::string lane = R"({"path": [[0, 50], [0, 8]], "waves": ["Tank"]})";
+    const std::string ally = R"({"unit": "BlueRegular", "at": [0, 2]})";
+    const struct {
+        std::string json, field, text;
+    } refused[] = {
+        {defence(lane, R"({"unit": "BlueRegular", "at": [0, 20]})"), "battle.groups[0].at", "puts 1 of its 1 allies"},
+        {defence(lane, ally + R"(, {"unit": "BlueRegular", "count": 12, "width": 4, "at": [0, 34]})"),
+         "battle.groups[1].at", "of its 12 allies in the water"},
+        {level(R"("lanes": [)" + lane + R"(], "groups": [)" + ally + R"(], "squad": [0, 12])"), "battle.squad",
+         "in the water"},
+        {defence(R"({"path": [[0, 20], [0, 8]], "waves": ["Tank"]})", ally), "battle.lanes[0].path", "starts in"},
+        {defence(R"({"path": [[0, 50], [0, 19]], "waves": ["Tank"]})", ally), "battle.lanes[0].path", "ends in"},
+        {defence(R"({"path": [[0, 60], [0, 40], [0, 21]], "over": "Water", "waves": ["Boat"]})", ally),
+         "battle.lanes[0].path", "ends in"},
+        {defence(R"({"path": [[0, 60], [0, 40], [0, 21]], "over": "Air", "waves": ["Helicopter"]})", ally),
+         "battle.lanes[0].path", "ends in"},
+        {level(R"("mission": "Attack", "lanes": [{"path": [[0, 20], [0, -40]], "over": "Water"}])"),
+         "battle.lanes[0].path", "starts in"},
+    };
+    for (const auto& [json, field, text] : refused) {
+        const std::size_t first = Assets().Problems().size();
+        const std::string path = Format("level{0}", first);
+        Assets().Provide(path, json);
+        EXPECT_FALSE(LoadAsset<Content::LevelPlan>(path)) << field << " " << text;
+        EXPECT_THAT(Assets().Problems(),
+                    testing::Contains(testing::AllOf(testing::Field(&AssetProblem::field, field),
+                                                     testing::Field(&AssetProblem::text, testing::HasSubstr(text)))));
+    }
+
+    // A lane may cross the water, which gives it a bridge; boats and flyers set out from anywhere; enemies may stand
+    // in the water; and a march brings the squad in its column.
+    const std::string fine[] = {
+        defence(lane + R"(, {"path": [[-30, 20], [-10, 12], [0, 6]], "over": "Water", "waves": ["Boat"]},
+                         {"path": [[30, 20], [10, 6]], "over": "Air", "waves": ["Helicopter"]})",
+                ally + R"(, {"unit": "RedRegular", "count": 5, "at": [0, 20]})"),
+        level(R"("mission": "Escape", "lanes": [{"path": [[0, -40], [0, 50]]}], "squad": [0, 20])"),
+    };
+    for (const std::string& json : fine) {
+        const std::string path = Format("level{0}", Assets().Problems().size());
+        Assets().Provide(path, json);
+        EXPECT_TRUE(LoadAsset<Content::LevelPlan>(path)) << json;
+    }
+}
+
 }  // namespace
 }  // namespace Testing

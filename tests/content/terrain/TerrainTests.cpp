@@ -1,3 +1,5 @@
+#include "content/terrain/Footing.h"
+#include "content/terrain/Landform.h"
 #include "content/terrain/Terrain.h"
 #include "core/Tags.h"
 #include "engine/assets/Assets.h"
@@ -54,6 +56,27 @@ TEST_F(TerrainTest, GroundIsSolidOnLandAndBridgesAndSunkUnderWater) {
     Load({{{0, 0, 20}, 6}});
     EXPECT_LT(GroundHeight(0, 20), kWaterLevel) << "a clearing leaves the crossing to the level's own bridge";
     ExpectCleanLog();
+}
+
+// A level's plan is checked for where its walkers stand before anything is built.
+TEST_F(TerrainTest, WhatThePlanCallsDryIsWhereTheGroundHolds) {
+    plan.waters.push_back({WaterKind::Sea, {{-50, -10}, {-50, 10}}});
+    plan.waters.push_back({WaterKind::Lake, {{40, -40}}, 20});
+    Load();
+    const Landform waters = Landform::WatersOf(plan);
+    int wet = 0;
+    for (float x = -77.63f; x < 78; x += 1.7f) {
+        for (float z = -77.63f; z < 78; z += 1.7f) {
+            if (std::abs(x) < 8 && std::abs(z - 20) < 10) continue;  // on or by the road's bridge
+            const bool ground = std::abs(GroundHeight(x, z)) < 0.01f;
+            ASSERT_EQ(IsDry(waters, {x, z}), ground) << x << ", " << z;
+            wet += ground ? 0 : 1;
+        }
+    }
+    EXPECT_GT(wet, 1000);
+    for (const Vec2 far : {Vec2(150, 20), Vec2(-150, 150), Vec2(190, -190)}) {
+        EXPECT_EQ(IsDry(waters, far), std::abs(GroundHeight(far.x, far.y)) < 0.01f) << far.x << ", " << far.y;
+    }
 }
 
 TEST_F(TerrainTest, WalkersCrossTheRiverByTheBridge) {

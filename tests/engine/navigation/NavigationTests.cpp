@@ -108,6 +108,16 @@ TEST_F(Navigation, ARiverIsCrossedByItsBridgeOrNotAtAll) {
     EXPECT_LT(boat.Owner().Position().z, 3.5f);
 }
 
+TEST_F(Navigation, ASurfaceWithNothingToWalkOnNamesTheFileThatLaysItOut) {
+    Assemble("Flooded", [](Object& field) {
+        auto& surface = field.Add<NavMeshSurface>();
+        surface.size = {20, 20};
+        surface.source = "levels/Bog.json";
+        field.AddChild("Water").Add<NavArea>().size = {30, 30};
+    });
+    EXPECT_TRUE(Logged("levels/Bog.json: the navigation surface 'Flooded' has nothing to walk on"));
+}
+
 TEST_F(Navigation, AnAgentOffTheMeshOrMovedByHandStillGetsThere) {
     Field({{kZero, {6, 6}}});
     for (const Vec3 start : {Vec3(0, 0, -45), Vec3(1, 0, 0)}) {
