@@ -47,7 +47,7 @@ void SceneController::Init(int levelIndex, int environmentIndex) {
 void SceneController::LoadNewScenes(const std::string& levelName, const std::string& environmentName) {
     // A name is empty when its list is, which has been reported. The scenes that are loaded stay.
     if (levelName.empty() || environmentName.empty()) return;
-    std::string level = LevelOrStandIn(levelName);
+    std::string level = LevelOrStandIn(levelName);  // told before the environment
     Run(Swap(std::move(level), EnvironmentOrNone(environmentName)));
 }
 
@@ -98,7 +98,8 @@ std::string SceneController::WhyStoodIn(std::string_view sceneName) {
 }
 
 // Anything else would leave the player a picture with nothing to touch, the start-up's loading for ever, or a scene
-// for developers with no way on; the stand-in goes on to the next level.
+// for developers with no way on; the stand-in goes on to the next level. A name that nothing has registered is built
+// by the stand-in as it stands, as a level whose file is missing.
 std::string SceneController::LevelOrStandIn(const std::string& levelName) const {
     if (Utilities::Scenes::IsLevel(levelName) || !World::HasScene(levelName)) return levelName;
     CustomLogger::LogError(*this, Misnamed(levelName, "a level"), logs);
