@@ -46,6 +46,33 @@ TEST(ContentCheckerTest, ReportsEveryFaultInOneRunWithItsFileAndField) {
     }
 }
 
+// Each list of the level settings names only scenes of its own kind.
+TEST(ContentCheckerTest, RefusesEveryListEntryOfAnotherKind) {
+    Tools::ContentChecker checker;
+    Assets().Provide("DevSettings/LevelSettings", R"({"tutorial": "Core",
+        "levelThemes": [{"levels": ["Farm1", "Startup", "Morning", "GunRange", "Farm5", "Farm6"]}],
+        "specialMissions7": [{"mission": "Attack1", "missionType": "Attack"}, {"mission": "Noon", "missionType": "Night"}],
+        "specialMissionsNightOnly": [{"mission": "Gallery", "missionType": "Night"}],
+        "environments": ["Noon", "Farm2", "Core", "Startup", "GunRange"]})");
+    const std::vector<std::string> problems = checker.Run();
+    for (const char* expected : {
+             R"(tutorial names "Core", which is not a level)",
+             R"(levelThemes[0].levels[1] names "Startup", which is not a level)",
+             R"(levelThemes[0].levels[2] names "Morning", which is not a level)",
+             R"(levelThemes[0].levels[3] names "GunRange", which is not a level)",
+             R"(specialMissions7[1].mission names "Noon", which is not a level)",
+             R"(specialMissionsNightOnly[0].mission names "Gallery", which is not a level)",
+             R"(environments[1] names "Farm2", which is not an environment)",
+             R"(environments[2] names "Core", which is not an environment)",
+             R"(environments[3] names "Startup", which is not an environment)",
+             R"(environments[4] names "GunRange", which is not an environment)",
+         }) {
+        EXPECT_THAT(problems, testing::Contains(Format("DevSettings/LevelSettings.json: {0}", expected)));
+    }
+    // Nor is any told again as a battle of the wrong kind.
+    EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("which is not a battle"))));
+}
+
 std::string Repeated(const std::string& item, int times) {
     std::string list;
     for (int i = 0; i < times; ++i) list += (i > 0 ? ", " : "") + item;

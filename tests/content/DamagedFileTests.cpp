@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "core/data/DataKey.h"
 #include "core/data/Records.h"
 #include "core/settings/LevelSettings.h"
 #include "engine/assets/Assets.h"
@@ -106,9 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Assets, UnreadableAssetTest,
 struct NotLoaded {
     std::vector<std::pair<std::string, std::string (*)()>> files;
     int level;
-    std::vector<std::string> screens;  // the files that each screen names, in turn
+    std::vector<std::string> screens;  // the files that each screen names, in turn, or what is wrong with them
     std::string next;                  // the level that is played after them
     int nextLevel;
+    int sceneIndex = 0;
+    bool inMission = false;  // in the first special mission
 };
 
 std::string Farm1WithNoWaves() {
@@ -124,10 +127,10 @@ std::string Farm1UnderARiver() {
     return level.dump();
 }
 
-// Its tutorial has no file.
-std::string CampaignWithNoTutorial() {
+// The delivered level settings with one entry naming `scene`.
+std::string CampaignWith(const char* entry, const char* scene) {
     nlohmann::json settings = nlohmann::json::parse(*ReadAssetFile("DevSettings/LevelSettings.json"));
-    settings["tutorial"] = "Training";
+    settings[nlohmann::json::json_pointer(entry)] = scene;
     return settings.dump();
 }
 
@@ -137,7 +140,9 @@ class NotLoadedLevelTest : public Testing::GameTest, public testing::WithParamIn
 TEST_P(NotLoadedLevelTest, IsAScreenWhoseButtonGoesOnToTheNextLevel) {
     const NotLoaded& trial = GetParam();
     for (const auto& [path, make] : trial.files) Assets().Provide(path, make());
-    SaveLevel(trial.level);
+    SaveLevel(trial.level, trial.sceneIndex);
+    if (trial.inMission)
+        Saves().Save(Managers::Data::DataKey::SpecialMission, Managers::Data::Types::SpecialMissionData(1, 0, 0, true));
     game.Start();
     for (const std::string& file : trial.screens) {
         ASSERT_PLAYS(game.WaitForText(file, 10)) << file;
@@ -163,7 +168,41 @@ INSTANTIATE_TEST_SUITE_P(
             4},
         NotLoaded{
             {{"levels/Tutorial", [] { return std::string("{ garbage"); }}}, 1, {"levels/Tutorial.json"}, "Farm1", 2},
-        NotLoaded{{{"DevSettings/LevelSettings", CampaignWithNoTutorial}}, 1, {"levels/Training.json"}, "Farm1", 2}));
+        NotLoaded{{{"DevSettings/LevelSettings", [] { return CampaignWith("/tutorial", "Training"); }}},
+                  1,
+                  {"levels/Training.json"},
+                  "Farm1",
+                  2},
+        // A scene of another kind where a level belongs: "Core" is loaded already, "Startup" would load for ever, and
+        // the gun range has no way on.
+        NotLoaded{{{"DevSettings/LevelSettings", [] { return CampaignWith("/tutorial", "Core"); }}},
+                  1,
+                  {"LevelSettings.json: \"Core\" is not a level"},
+                  "Farm1",
+                  2},
+        NotLoaded{{{"DevSettings/LevelSettings", [] { return CampaignWith("/tutorial", "Startup"); }}},
+                  1,
+                  {"LevelSettings.json: \"Startup\" is not a level"},
+                  "Farm1",
+                  2},
+        NotLoaded{{{"DevSettings/LevelSettings", [] { return CampaignWith("/levelThemes/0/levels/0", "Morning"); }}},
+                  2,
+                  {"LevelSettings.json: \"Morning\" is not a level"},
+                  "Farm2",
+                  3},
+        NotLoaded{{{"DevSettings/LevelSettings", [] { return CampaignWith("/levelThemes/0/levels/1", "GunRange"); }}},
+                  3,
+                  {"LevelSettings.json: \"GunRange\" is not a level"},
+                  "Farm3",
+                  4,
+                  1},
+        NotLoaded{{{"DevSettings/LevelSettings", [] { return CampaignWith("/specialMissions7/0/mission", "Core"); }}},
+                  4,
+                  {"LevelSettings.json: \"Core\" is not a level"},
+                  "Farm4",
+                  5,
+                  2,
+                  true}));
 
 class UnplayableSettingsTest : public Testing::GameTest,
                                public testing::WithParamInterface<std::pair<const char*, const char*>> {};

@@ -5,6 +5,7 @@
 #include "battle/spawning/RedTroopSpawnHandler.h"
 #include "battle/units/BlueSoldier.h"
 #include "core/level/LevelManager.h"
+#include "core/level/Scenes.h"
 #include "core/settings/DeveloperSettings.h"
 #include "core/settings/PowerupSettings.h"
 #include "core/settings/RedTroopLevelSettings.h"
@@ -48,17 +49,44 @@ bool Holds(const Template& source) {
     return source && source.Prototype().Get<T>();
 }
 
+// A list that names a scene of another kind leaves the player a stand-in, or a level without its environment. A scene
+// that does not exist is told where the list is read.
+void RequireKind(const Inspection& file, std::string field, const std::string& scene, bool (*isKind)(std::string_view),
+                 std::string_view kind) {
+    file.Require(!World::HasScene(scene) || isKind(scene), std::move(field),
+                 Format("names \"{0}\", which is not {1}", scene, kind));
+}
+
+void CheckMissionKinds(const Inspection& file, std::string_view list, const std::vector<SpecialMission>& missions) {
+    for (std::size_t i = 0; i < missions.size(); ++i) {
+        RequireKind(file, Format("{0}[{1}].mission", list, i), missions[i].mission, Utilities::Scenes::IsLevel,
+                    "a level");
+    }
+}
+
 void CheckCampaign(const Inspection& file, const LevelSettings& levels) {
+    using Utilities::Scenes;
     constexpr std::size_t kLevelsPerTheme = Managers::Level::LevelManager::kLevelsPerTheme;
     for (std::size_t i = 0; i < levels.levelThemes.size(); ++i) {
-        file.Require(levels.levelThemes[i].levels.size() == kLevelsPerTheme, Format("levelThemes[{0}].levels", i),
+        const std::vector<std::string>& scenes = levels.levelThemes[i].levels;
+        file.Require(scenes.size() == kLevelsPerTheme, Format("levelThemes[{0}].levels", i),
                      Format("must name {0} levels", kLevelsPerTheme));
+        for (std::size_t j = 0; j < scenes.size(); ++j) {
+            RequireKind(file, Format("levelThemes[{0}].levels[{1}]", i, j), scenes[j], Scenes::IsLevel, "a level");
+        }
     }
     file.Require(World::HasScene(levels.tutorial), "tutorial",
                  Format("names \"{0}\", which does not exist", levels.tutorial));
+    RequireKind(file, "tutorial", levels.tutorial, Scenes::IsLevel, "a level");
     file.Require(!levels.environments.empty(), "environments", "is empty");
+    for (std::size_t i = 0; i < levels.environments.size(); ++i) {
+        RequireKind(file, Format("environments[{0}]", i), levels.environments[i], Scenes::IsEnvironment,
+                    "an environment");
+    }
     file.Require(!levels.specialMissions7.empty(), "specialMissions7", "is empty");
     file.Require(!levels.specialMissionsNightOnly.empty(), "specialMissionsNightOnly", "is empty");
+    CheckMissionKinds(file, "specialMissions7", levels.specialMissions7);
+    CheckMissionKinds(file, "specialMissionsNightOnly", levels.specialMissionsNightOnly);
 }
 
 void CheckGun(const Inspection& file, const WeaponStats& gun) {
@@ -206,7 +234,8 @@ void CheckNamesIn(const Object& root) {
 
 void CheckMissionOf(const std::string& scene) {
     const Asset<LevelSettings> levels = LoadAsset<LevelSettings>(LevelSettings::kPath);
-    if (!levels || World::Find<UI::LevelNotLoadedUI>()) return;  // a level that is refused has been told already
+    // A level that is refused has been told already, and so has a scene of another kind in a list of levels.
+    if (!levels || World::Find<UI::LevelNotLoadedUI>() || !Utilities::Scenes::IsLevel(scene)) return;
     const auto* battle = Soldiers::Spawner::RedTroopSpawnHandler::Instance();
     const auto expect = [&](const char* field, MissionType type) {
         Inspection{LevelSettings::kPath}.Require(

@@ -6,6 +6,8 @@
 #include "content/screens/LevelScreens.h"
 #include "content/screens/NotLoadedScreens.h"
 #include "content/terrain/Terrain.h"
+#include "core/level/SceneController.h"
+#include "core/level/Scenes.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -52,10 +54,11 @@ void BuildLevel(Object& scene, const LevelPlan& plan, const std::string& file) {
 
 }  // namespace
 
-// A level that cannot be built, whose file is missing or refused, is a screen that goes on to the next.
+// A level that cannot be built, whose file is missing or refused, or that is a scene of another kind, is a screen that
+// goes on to the next.
 void RegisterLevels() {
     for (const std::string& name : ListAssets("levels")) {
-        World::RegisterScene(name, [name](Object& scene) {
+        World::RegisterScene(name, Utilities::Scenes::kLevel, [name](Object& scene) {
             const std::string path = "levels/" + name;
             if (const auto plan = LoadAsset<LevelPlan>(path)) {
                 BuildLevel(scene, *plan, path + ".json");
@@ -65,6 +68,11 @@ void RegisterLevels() {
         });
     }
     World::RegisterStandIn([](Object& scene) {
+        using Managers::Level::Controllers::SceneController;
+        if (const std::string why = SceneController::WhyStoodIn(scene.name); !why.empty()) {
+            BuildLevelNotLoaded(scene, why);  // the level flow has told it
+            return;
+        }
         const std::string file = Format("levels/{0}.json", scene.name);
         Assets().Report({file, "", "is missing"});
         BuildLevelNotLoaded(scene, file);

@@ -23,13 +23,13 @@ void AddNotice(Object& screen, std::string headline, std::string message) {
 
 }  // namespace
 
-void BuildLevelNotLoaded(Object& sceneRoot, const std::string& file) {
+void BuildLevelNotLoaded(Object& sceneRoot, const std::string& source) {
     sceneRoot.AddChild("EventSystem").Add<EventSystem>();
     Object& canvas = AddCanvas(sceneRoot, "Canvas");
     auto& notice = AddScreen<UI::LevelNotLoadedUI>(canvas, "LevelNotLoaded");
     Object& screen = notice.Owner();
     AddNotice(screen, "OOPS!", "This level could not be loaded");
-    AddParagraph(screen, file, At(kCenter, {0, -110}, {940, 110}), 40, kMist);
+    AddParagraph(screen, source, At(kCenter, {0, -110}, {940, 110}), 40, kMist);
     notice.Bind(AddButton(screen, "NotLoadedNext", OfferPlace(), kGreen, "NEXT LEVEL", "next").button.onClick,
                 &UI::LevelNotLoadedUI::GoOn);
     AddCurtain(canvas);

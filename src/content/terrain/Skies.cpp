@@ -4,6 +4,7 @@
 
 #include "content/terrain/Terrain.h"
 #include "content/terrain/ThemeStyle.h"
+#include "core/level/Scenes.h"
 #include "core/managers/SkyboxManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Light.h"
@@ -88,7 +89,7 @@ void AddSky(Object& scene, Theme theme, bool night) {
 
 void RegisterEnvironments() {
     for (const Environment& environment : kEnvironments) {
-        World::RegisterScene(environment.name, [&environment](Object& scene) {
+        World::RegisterScene(environment.name, Utilities::Scenes::kEnvironment, [&environment](Object& scene) {
             auto& atmosphere = scene.AddChild("Atmosphere").Add<Atmosphere>();
             atmosphere.sunTint = environment.sun;
             atmosphere.ambientTint = environment.ambient;

@@ -15,6 +15,12 @@ using namespace Engine;
 
 namespace {
 
+constexpr std::string_view kNotALevel = " (not a level)";
+
+std::string Misnamed(std::string_view scene, std::string_view kind) {
+    return Format("{0}.json: \"{1}\" is not {2}", Settings::LevelSettings::kPath, scene, kind);
+}
+
 template <class T>
 T NearestEntry(const std::vector<T>& list, int index) {
     return list.empty() ? T() : list[std::clamp(index, 0, static_cast<int>(list.size()) - 1)];
@@ -40,7 +46,9 @@ void SceneController::Init(int levelIndex, int environmentIndex) {
 
 void SceneController::LoadNewScenes(const std::string& levelName, const std::string& environmentName) {
     // A name is empty when its list is, which has been reported. The scenes that are loaded stay.
-    if (!levelName.empty() && !environmentName.empty()) Run(Swap(levelName, environmentName));
+    if (levelName.empty() || environmentName.empty()) return;
+    std::string level = LevelOrStandIn(levelName);  // told before the environment
+    Run(Swap(std::move(level), EnvironmentOrNone(environmentName)));
 }
 
 void SceneController::LoadNewScenes(int themeIndex, int levelIndex, int environmentIndex) {
@@ -82,10 +90,35 @@ void SceneController::NotifyEmptySceneArray(std::string_view listName) const {
                              logs);
 }
 
+std::string SceneController::StandInFor(std::string_view scene) { return Format("{0}{1}", scene, kNotALevel); }
+
+std::string SceneController::WhyStoodIn(std::string_view sceneName) {
+    if (!sceneName.ends_with(kNotALevel)) return {};
+    return Misnamed(sceneName.substr(0, sceneName.size() - kNotALevel.size()), "a level");
+}
+
+// Anything else would leave the player a picture with nothing to touch, the start-up's loading for ever, or a scene
+// for developers with no way on; the stand-in goes on to the next level. A name that nothing has registered is built
+// by the stand-in as it stands, as a level whose file is missing.
+std::string SceneController::LevelOrStandIn(const std::string& levelName) const {
+    if (Utilities::Scenes::IsLevel(levelName) || !World::HasScene(levelName)) return levelName;
+    CustomLogger::LogError(*this, Misnamed(levelName, "a level"), logs);
+    return StandInFor(levelName);
+}
+
+// Another level would be laid over the level, and any other scene is no better. The level does without.
+std::string SceneController::EnvironmentOrNone(const std::string& environmentName) const {
+    if (Utilities::Scenes::IsEnvironment(environmentName)) return environmentName;
+    CustomLogger::LogError(*this, Misnamed(environmentName, "an environment") + "; the level is played without one",
+                           logs);
+    return {};
+}
+
 Routine SceneController::Swap(std::string levelName, std::string environmentName) {
     // Two swaps at once would leave two levels loaded, so a second request waits its turn.
     while (!_newScenes.empty()) co_await NextFrame();
-    _newScenes = {std::move(levelName), std::move(environmentName)};
+    _newScenes = {std::move(levelName)};
+    if (!environmentName.empty()) _newScenes.push_back(std::move(environmentName));
     co_await Utilities::Scenes::LoadScenesRoutine(_newScenes, _oldScenes, nullptr);
     OnLoadComplete();
 }

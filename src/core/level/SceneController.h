@@ -42,6 +42,12 @@ public:
 
     bool HasSettings() const { return _settings != nullptr; }
 
+    // A level list may name a scene of another kind. In its place the stand-in is loaded, under a name of its own so
+    // that it never meets the scene it was named after: "Core" becomes "Core (not a level)".
+    static std::string StandInFor(std::string_view scene);
+    // For the name of such a stand-in, what is wrong; empty for any other name.
+    static std::string WhyStoodIn(std::string_view sceneName);
+
     // A level has been loaded, and no other is on its way.
     bool IsSettled() const { return !_oldScenes.empty() && _newScenes.empty(); }
 
@@ -53,6 +59,8 @@ private:
     void SelectTheme(int themeIndex);
     void VerifySceneList() const;
     void NotifyEmptySceneArray(std::string_view listName) const;
+    std::string LevelOrStandIn(const std::string& levelName) const;
+    std::string EnvironmentOrNone(const std::string& environmentName) const;
     Engine::Routine Swap(std::string levelName, std::string environmentName);
     void OnLoadComplete();
 

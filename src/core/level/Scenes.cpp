@@ -6,6 +6,10 @@ namespace Utilities {
 
 using namespace Engine;
 
+bool Scenes::IsLevel(std::string_view sceneName) { return World::KindOf(sceneName) == kLevel; }
+
+bool Scenes::IsEnvironment(std::string_view sceneName) { return World::KindOf(sceneName) == kEnvironment; }
+
 bool Scenes::CanBeLoaded(const std::string& sceneName) { return !World::IsLoaded(sceneName); }
 
 void Scenes::LoadScene(const std::string& sceneName, LoadMode mode) {

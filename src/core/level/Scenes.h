@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Routine.h"
@@ -12,6 +13,13 @@ namespace Utilities {
 class Scenes {
 public:
     using Names = std::vector<std::string>;
+
+    // What the level flow takes a scene for, given when it is registered. Any other scene, such as "Core" or a scene
+    // for developers, has no kind, and no list of the level settings may name it.
+    static constexpr std::string_view kLevel = "level";
+    static constexpr std::string_view kEnvironment = "environment";
+    static bool IsLevel(std::string_view sceneName);
+    static bool IsEnvironment(std::string_view sceneName);
 
     static bool CanBeLoaded(const std::string& sceneName);
 

@@ -9,10 +9,15 @@
 namespace Engine {
 namespace {
 
+struct RegisteredScene {
+    Builder build;
+    std::string kind;
+};
+
 struct WorldState {
     WorldState() { Facility<Lifecycle>().Release(*persistent); }
 
-    std::map<std::string, Builder, std::less<>> builders;
+    std::map<std::string, RegisteredScene, std::less<>> registered;
     Builder standIn;
     std::unique_ptr<Object> persistent = Lifecycle::MakeHeldRoot("");
     std::unique_ptr<Object> prototypes = Lifecycle::MakeHeldRoot("");
@@ -49,20 +54,27 @@ Object* FindActiveBelow(const Object& parent, std::string_view name) {
 
 }  // namespace
 
-void World::RegisterScene(std::string name, Builder build) { TheWorld().builders[std::move(name)] = std::move(build); }
+void World::RegisterScene(std::string name, std::string_view kind, Builder build) {
+    TheWorld().registered[std::move(name)] = {std::move(build), std::string(kind)};
+}
 
 void World::RegisterStandIn(Builder build) { TheWorld().standIn = std::move(build); }
 
-bool World::HasScene(std::string_view name) { return TheWorld().builders.contains(name); }
+bool World::HasScene(std::string_view name) { return TheWorld().registered.contains(name); }
 
 std::vector<std::string> World::RegisteredScenes() {
     std::vector<std::string> names;
-    for (const auto& [name, build] : TheWorld().builders) names.push_back(name);
+    for (const auto& [name, scene] : TheWorld().registered) names.push_back(name);
     return names;
 }
 
+std::string_view World::KindOf(std::string_view name) {
+    const auto scene = TheWorld().registered.find(name);
+    return scene != TheWorld().registered.end() ? std::string_view(scene->second.kind) : std::string_view();
+}
+
 std::shared_ptr<SceneOperation> World::LoadScene(std::string name, LoadMode mode) {
-    if (!HasScene(name)) Log::Error(Format("There is no scene \"{0}\"", name));
+    if (!HasScene(name) && !TheWorld().standIn) Log::Error(Format("There is no scene \"{0}\"", name));
     auto operation = TheWorld().operations.emplace_back(std::make_shared<SceneOperation>());
     operation->_scene = std::move(name);
     operation->_mode = mode;
@@ -134,8 +146,8 @@ void World::Finish(const SceneOperation& operation) {
         return;
     }
 
-    const auto builder = world.builders.find(operation._scene);
-    const Builder& build = builder != world.builders.end() ? builder->second : world.standIn;
+    const auto scene = world.registered.find(operation._scene);
+    const Builder& build = scene != world.registered.end() ? scene->second.build : world.standIn;
     if (!build) return;
     if (operation._mode == LoadMode::Single) EndAllScenes();
 

@@ -37,16 +37,20 @@ private:
 // The loaded scenes and all that is in them.
 class World {
 public:
-    // --- Scenes. A scene's builder is handed the root that its top-level objects hang from.
-    static void RegisterScene(std::string name, Builder build);
+    // --- Scenes. A scene's builder is handed the root that its top-level objects hang from. Its kind is a label of the
+    // game's own, such as what a list of scenes may name; the engine only keeps it.
+    static void RegisterScene(std::string name, Builder build) { RegisterScene(std::move(name), {}, std::move(build)); }
+    static void RegisterScene(std::string name, std::string_view kind, Builder build);
     static bool HasScene(std::string_view name);
     static std::vector<std::string> RegisteredScenes();
+    static std::string_view KindOf(std::string_view name);  // empty for a scene without one, and for an unknown name
 
     // Builds, under the name that was asked for, a scene that has no builder of its own. Without one, such a scene is
     // never loaded.
     static void RegisterStandIn(Builder build);
 
-    // An unknown scene is a logged error, and the operation loads its stand-in or ends having done nothing.
+    // An unknown scene is built by the stand-in, which is left to tell why; without one, it is a logged error and the
+    // operation ends having done nothing.
     static std::shared_ptr<SceneOperation> LoadScene(std::string name, LoadMode mode);
     static std::shared_ptr<SceneOperation> UnloadScene(std::string name);
 

@@ -33,23 +33,25 @@ protected:
     LevelFlowTest() { ProvideCampaign(); }
 
     void ProvideCampaign() {
-        for (const char* name :
-             {"Intro", "A0", "A1", "A2", "A3", "A4", "A5", "B0", "B1", "B2", "B3", "B4", "B5", "X", "Y", "Z"}) {
-            World::RegisterScene(name, [](Object& root) { root.AddChild("Rubble").Add<DestructionManager>(); });
+        using Utilities::Scenes;
+        const auto rubble = [](Object& root) { root.AddChild("Rubble").Add<DestructionManager>(); };
+        for (const char* name : {"Intro", "A0", "A1", "A2", "A3", "A4", "A5", "B0", "B1", "B2", "B3", "B4", "B5"}) {
+            World::RegisterScene(name, Scenes::kLevel, rubble);
         }
+        for (const char* name : {"X", "Y", "Z"}) World::RegisterScene(name, Scenes::kEnvironment, rubble);
         for (const auto& [name, type] :
              {std::pair("Raid", MissionType::Attack), std::pair("Flight", MissionType::Escape),
               std::pair("Dark", MissionType::Night)}) {
-            World::RegisterScene(name, [type = type](Object& root) {
+            World::RegisterScene(name, Scenes::kLevel, [type = type](Object& root) {
                 root.AddChild("Battle").Add<Soldiers::Spawner::RedTroopSpawnHandler>().missionType = type;
             });
         }
         Assets().Provide(Settings::LevelSettings::kPath,
-                         Format(R"({{"tutorial": "Intro", "environments": ["X", "Y", "Z"],
+                         Format(R"({{"tutorial": "Intro", "environments": {1}, "maxFragmentAmount": 77,
             "levelThemes": [{{"levels": ["A0", "A1", "A2", "A3", "A4", "A5"]}},
                             {{"levels": ["B0", "B1", "B2", "B3", "B4", "B5"]}}],
-            "specialMissions7": {0}, "maxFragmentAmount": 77}})",
-                                missions));
+            "specialMissions7": {0}}})",
+                                missions, environments));
     }
 
     // Waits for the level that `request` brings, and gives "<level number> <level scene> <environment>".
@@ -90,6 +92,7 @@ protected:
     std::string WinAndTakeMission() { return Play(LevelEvents::LevelCompleted, UIEvents::NextSpecialMission); }
 
     std::string_view missions = kMissions;
+    std::string_view environments = R"(["X", "Y", "Z"])";
     Connection curtain = UIEvents::onShowCurtain.Connect([](bool, const Callback& covered) { covered(); });
 };
 
@@ -197,6 +200,18 @@ TEST_F(LevelFlowTest, WithNoSpecialMissionsRegularLevelsArePlayedInstead) {
     EXPECT_EQ(Relaunch(), "4 A2 Y");
     EXPECT_EQ(WinAndTakeMission(), "5 A3 Z");
     EXPECT_EQ(Log::Count(LogLevel::Warning), 2);
+}
+
+// Another level in the place of an environment would be laid over the level, "Startup" would start the game again,
+// and a scene for developers would stand in the battle.
+TEST_F(LevelFlowTest, ALevelIsPlayedWithoutAnEnvironmentOfAnotherKind) {
+    environments = R"(["X", "B1", "Core", "Startup", "GunRange"])";
+    EXPECT_EQ(Relaunch(), "1 Intro X");
+    for (const char* expected : {"2 A0 X", "3 A1", "4 A2", "5 A3", "6 A4", "7 A5 X"}) ASSERT_EQ(Win(), expected);
+    for (const char* scene : {"B1", "Core", "Startup", "GunRange"}) {
+        EXPECT_TRUE(game.Logged(Format("\"{0}\" is not an environment", scene))) << scene;
+    }
+    EXPECT_EQ(Log::Count(LogLevel::Error), 4);
 }
 
 TEST_F(LevelFlowTest, TheDebugNumberingGivesEachThemeSevenLevels) {
