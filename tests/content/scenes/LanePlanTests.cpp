@@ -60,7 +60,7 @@ TEST_F(LanePlans, ABattleThatCannotBePlayedIsRefused) {
         {battle(R"("Tank", "")", allies), "lanes[0].waves[1]", "has no unit"},
         {battle(R"("Tank", "0 RedRegular")", allies), "lanes[0].waves[1]", "has no unit"},
         {battle(R"("wait 120", "Tank")", allies), "lanes[0].waves[0]", "has no unit"},
-        {battle(R"("wait 120, Tank, wait 120, Tank, wait 120")", allies), "lanes[0].waves[0]", "360 s in all"},
+        {battle(R"("wait 120, Tank, wait 120, Tank, wait 120")", allies), "lanes[0].waves[0]", "takes 361 s"},
         {R"({"lanes": [{"path": [[0, 50], [0, 0]], "waves": ["", "Tank"]},
                        {"path": [[9, 50], [9, 0]], "waves": ["", "Tank"]}])" +
              allies + "}",
