@@ -117,6 +117,23 @@ std::string Farm1WithNoWaves() {
     return level.dump();
 }
 
+// 4,096 rows of hay bales, which took minutes to place.
+std::string Farm1WithRowsOfHay() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm1.json"));
+    for (int i = 0; i < 4096; ++i) {
+        const int x = i % 64 * 2 - 60, z = i / 64 * 2 - 60;
+        level["terrain"]["rows"].push_back({{"model", "HayBale"}, {"from", {x, z}}, {"to", {x + 1, z}}});
+    }
+    return level.dump();
+}
+
+// Its only wave is of allies, so it was won as soon as they were out.
+std::string Farm2WithAWaveOfAllies() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm2.json"));
+    for (nlohmann::json& lane : level["battle"]["lanes"]) lane["waves"] = {"10 BlueRegular"};
+    return level.dump();
+}
+
 // Its tutorial has no file.
 std::string CampaignWithNoTutorial() {
     nlohmann::json settings = nlohmann::json::parse(*ReadAssetFile("DevSettings/LevelSettings.json"));
@@ -153,6 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
             {"levels/Farm1.json", "levels/Farm2.json"},
             "Farm3",
             4},
+        NotLoaded{{{"levels/Farm1", Farm1WithRowsOfHay}, {"levels/Farm2", Farm2WithAWaveOfAllies}},
+                  2,
+                  {"levels/Farm1.json", "levels/Farm2.json"},
+                  "Farm3",
+                  4},
         NotLoaded{
             {{"levels/Tutorial", [] { return std::string("{ garbage"); }}}, 1, {"levels/Tutorial.json"}, "Farm1", 2},
         NotLoaded{{{"DevSettings/LevelSettings", CampaignWithNoTutorial}}, 1, {"levels/Training.json"}, "Farm1", 2}));

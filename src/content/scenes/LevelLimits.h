@@ -12,25 +12,26 @@ inline constexpr int kMostLanes = 12;
 inline constexpr int kMostRests = 24;       // on all the lanes together
 inline constexpr float kLongestWait = 120;  // seconds of game time, for one wait or one rest
 
-// The campaign's levels have at most 4 waves and 1 place for special enemies; one lane's wave takes at most 40 s, in
-// its waits, its gap after each unit and its rests, and a column takes at most 50 s to march down its lane at the
-// pace of its slowest ally. Each batch of infantry brings up to 5 special enemies, which wait the gap too.
+// How long a level may take. The campaign's levels have at most 4 waves and 1 place for special enemies, one lane's
+// wave takes at most 40 s to come (in its waits, the gap after each unit, the special enemies that join each batch of
+// infantry, the big vehicles' convoy and its rests), and a column takes at most 54 s to march down its lane at the
+// pace of its slowest ally.
 inline constexpr int kMostWaves = 20;         // on one lane
-inline constexpr float kLongestWave = 300;    // seconds of game time that one lane's wave takes to send and rest
+inline constexpr float kLongestWave = 300;    // seconds of game time for one lane's wave to come
 inline constexpr float kLongestMarch = 300;   // seconds of game time for the column to reach the end of its lane
 inline constexpr int kMostSpecialPlaces = 8;  // enemySpecials, each of which brings the level's special enemies
 
-// The ground. The campaign's levels have at most 2 waters with 7 points between them, 3 plots of 2,464 square metres in
-// all, 7 landmarks, 10 pieces of scenery in rows and 21 in clusters, and 3 models to a cluster. Every point of water is
-// weighed wherever anything is placed, crops are sown a metre at a time, and a few thousand pieces of scenery take
-// minutes to place.
+// The ground. The campaign's levels have at most 2 waters with 7 points between them, 3 plots of 2,464 square metres
+// in all, 7 landmarks, 10 pieces of scenery in rows and 21 in clusters, and 3 models to a cluster. Every point of water
+// is weighed wherever anything is placed, crops are checked against every road and water each 1.5 m of their rows,
+// and a few thousand pieces of scenery take minutes to place.
 inline constexpr int kMostWaters = 8;
 inline constexpr int kMostWaterPoints = 48;  // in all the waters together
 inline constexpr int kMostPlots = 24;
 inline constexpr float kMostPlotArea = 20000;  // square metres, in all the plots together
 inline constexpr int kMostLandmarks = 50;
-inline constexpr int kMostInRows = 200;      // counting each of a row
-inline constexpr int kMostInClusters = 200;  // counting each that a cluster asks for
-inline constexpr int kMostClusterModels = 8;
+inline constexpr int kMostInRows = 200;       // counting each of a row
+inline constexpr int kMostInClusters = 200;   // counting each that a cluster asks for
+inline constexpr int kMostClusterModels = 8;  // in one cluster
 
 }  // namespace Content::LevelLimits

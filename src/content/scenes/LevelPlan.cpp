@@ -24,7 +24,7 @@ std::string TooMany(std::size_t count, int most, std::string_view per) {
                                                   : "";
 }
 
-// The ground is built before anything else, so it is what a file past the limits would take longest over.
+// Laying the ground takes the longest of building a level, and longer for each thing that its lists ask for.
 void CheckTerrain(const TerrainPlan& terrain, Fields& fields) {
     using namespace LevelLimits;
     const auto check = [&](const std::string& field, const std::string& problem) {
