@@ -24,7 +24,7 @@ inline constexpr int kMostSpecialPlaces = 8;  // enemySpecials, each of which br
 // The ground. The campaign's levels have at most 2 waters with 7 points between them, 3 plots of 2,464 square metres
 // in all, 7 landmarks, 10 pieces of scenery in rows and 21 in clusters, and 3 models to a cluster. Every point of water
 // is weighed wherever anything is placed, crops are checked against every road and water each 1.5 m of their rows,
-// and a few thousand pieces of scenery take minutes to place.
+// and each piece of scenery is checked against all that stand before it.
 inline constexpr int kMostWaters = 8;
 inline constexpr int kMostWaterPoints = 48;  // in all the waters together
 inline constexpr int kMostPlots = 24;
