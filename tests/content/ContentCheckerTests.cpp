@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "check-content/ContentChecker.h"
@@ -142,6 +143,72 @@ TEST(ContentCheckerTest, RefusesLevelsWhoseAlliesCanNeitherStandNorEnd) {
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(expected)));
     }
     EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("nothing to walk on"))));
+}
+
+// What a hostile file asks for is refused before it takes time to build, and no unit comes in but by a wave or a group.
+TEST(ContentCheckerTest, RefusesLevelsThatAskForTooMuchOrBringUnitsInOtherwise) {
+    Tools::ContentChecker checker;
+    const auto farm1 = [](const std::function<void(nlohmann::json&)>& change) {
+        nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm1.json"));
+        change(level);
+        return level.dump();
+    };
+    const auto& lane = [](nlohmann::json& level) -> nlohmann::json& { return level["battle"]["lanes"][0]; };
+    const struct {
+        const char* level;
+        std::string json;
+        const char* problem;
+    } cases[] = {
+        {"Farm1", farm1([](nlohmann::json& level) {
+             for (int i = 0; i < 4096; ++i) {
+                 const float x = static_cast<float>(i % 64 * 2 - 60), z = static_cast<float>(i / 64 * 2 - 60);
+                 level["terrain"]["rows"].push_back({{"model", "HayBale"}, {"from", {x, z}}, {"to", {x + 1, z}}});
+             }
+         }),
+         "levels/Farm1.json: terrain.rows place 4096 pieces of scenery"},
+        {"Farm2", farm1([](nlohmann::json& level) {
+             level["terrain"]["plots"] = nlohmann::json::array();
+             for (int i = 0; i < 4096; ++i) {
+                 level["terrain"]["plots"].push_back(
+                     {{"at", {i % 64 * 4 - 128, i / 64 * 4 - 128}}, {"size", {100, 100}}});
+             }
+         }),
+         "levels/Farm2.json: terrain.plots are 4096"},
+        {"Farm3", farm1([](nlohmann::json& level) {
+             for (int river = 0; river < 12; ++river) {
+                 nlohmann::json points;
+                 for (int i = 0; i < 4096; ++i) points.push_back({i * 0.12f - 250, 80 + river * 15 + i % 2});
+                 level["terrain"]["waters"].push_back({{"points", points}});
+             }
+         }),
+         "levels/Farm3.json: terrain.waters have 49152 points in all"},
+        {"Farm4", farm1([](nlohmann::json& level) {
+             level["props"].push_back({{"prop", "Tank"}, {"at", {0, 20}}});
+         }),
+         "levels/Farm4.json: props[3].prop names \"Tank\", which is not a prop"},
+        {"Farm5", farm1([&](nlohmann::json& level) { lane(level)["waves"] = {"10 BlueRegular"}; }),
+         "levels/Farm5.json: battle.lanes[0].waves[0] \"10 BlueRegular\" names an ally, but a wave names enemies"},
+        {"Farm6", farm1([&](nlohmann::json& level) {
+             lane(level)["gap"] = 10;
+             lane(level)["waves"] = {"993 RedRegular"};
+         }),
+         "levels/Farm6.json: battle.lanes[0].waves[0] takes"},
+        {"Desert1", farm1([&](nlohmann::json& level) {
+             lane(level)["waves"] = nlohmann::json::array();
+             for (int i = 0; i < 993; ++i) lane(level)["waves"].push_back("1 RedRegular");
+         }),
+         "levels/Desert1.json: battle.lanes[0].waves are 993"},
+    };
+    for (const auto& each : cases) Assets().Provide(Format("levels/{0}", each.level), each.json);
+    nlohmann::json regular = nlohmann::json::parse(*ReadAssetFile("troops/Regular.json"));
+    regular["blueMoveSpeed"] = 0.001;
+    Assets().Provide("troops/Regular", regular.dump());
+
+    const std::vector<std::string> problems = checker.Run();
+    for (const auto& each : cases) EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(each.problem)));
+    EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(
+                              "levels/Escape1.json: battle.mission needs allies who march to the end of the lane in "
+                              "300 s at most, but the column takes")));
 }
 
 // Allies that cannot live or cannot march leave every defence or every march lost.

@@ -120,6 +120,30 @@ std::string Farm1WithNoWaves() {
     return level.dump();
 }
 
+// 4,096 rows of hay bales, which took minutes to place.
+std::string Farm1WithRowsOfHay() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm1.json"));
+    for (int i = 0; i < 4096; ++i) {
+        const int x = i % 64 * 2 - 60, z = i / 64 * 2 - 60;
+        level["terrain"]["rows"].push_back({{"model", "HayBale"}, {"from", {x, z}}, {"to", {x + 1, z}}});
+    }
+    return level.dump();
+}
+
+// Its only wave is of allies, so it was won as soon as they were out.
+std::string Farm2WithAWaveOfAllies() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm2.json"));
+    for (nlohmann::json& lane : level["battle"]["lanes"]) lane["waves"] = {"10 BlueRegular"};
+    return level.dump();
+}
+
+// A tank stands among its props, on no side's count.
+std::string Farm3WithATankForAProp() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm3.json"));
+    level["props"].push_back({{"prop", "Tank"}, {"at", {0, 20}}});
+    return level.dump();
+}
+
 // A river runs over the allies.
 std::string Farm1UnderARiver() {
     nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm1.json"));
@@ -166,6 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
             {"levels/Farm1.json", "levels/Farm2.json"},
             "Farm3",
             4},
+        NotLoaded{{{"levels/Farm1", Farm1WithRowsOfHay},
+                   {"levels/Farm2", Farm2WithAWaveOfAllies},
+                   {"levels/Farm3", Farm3WithATankForAProp}},
+                  2,
+                  {"levels/Farm1.json", "levels/Farm2.json", "levels/Farm3.json"},
+                  "Farm4",
+                  5},
         NotLoaded{
             {{"levels/Tutorial", [] { return std::string("{ garbage"); }}}, 1, {"levels/Tutorial.json"}, "Farm1", 2},
         NotLoaded{{{"DevSettings/LevelSettings", [] { return CampaignWith("/tutorial", "Training"); }}},

@@ -6,6 +6,7 @@
 #include "battle/spawning/LaneTriggers.h"
 #include "battle/spawning/RestingPointHandler.h"
 #include "battle/spawning/StaticSoldiers.h"
+#include "battle/units/RedSoldier.h"
 #include "content/terrain/Terrain.h"
 #include "content/units/VehicleTemplates.h"
 #include "core/Tags.h"
@@ -245,5 +246,21 @@ std::vector<Clearing> BattleClearings(const BattlePlan& plan) {
     }
     return clearings;
 }
+
+// The lane waits before each batch and after each unit, as its spawner does, and between big vehicles as InConvoy
+// sends them.
+float SendingTime(const LanePlan& lane, const Wave& wave, int specials) {
+    float seconds = 0;
+    for (const TroopCount& batch : wave.troopCount) {
+        const bool infantry = batch.count > 0 && batch.soldier && batch.soldier.Prototype().Get<Soldiers::RedSoldier>();
+        const bool inConvoy = batch.count > 0 && RadiusOf(batch.soldier) >= kBigVehicleRadius;
+        const int units = batch.count + (infantry && lane.specials ? specials : 0);
+        seconds += batch.delayBetweenSpawn + lane.gap * static_cast<float>(units) +
+                   (inConvoy ? kConvoyGap * static_cast<float>(batch.count - 1) : 0);
+    }
+    return seconds;
+}
+
+float WalkingTime(const LanePlan& lane, float speed) { return LengthOf(lane) / speed; }
 
 }  // namespace Content

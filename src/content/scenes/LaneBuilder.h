@@ -24,4 +24,10 @@ std::vector<Engine::Vec2> SquadGround(const BattlePlan& plan, float stride);
 std::vector<Route> BattleRoutes(const BattlePlan& plan);
 std::vector<Clearing> BattleClearings(const BattlePlan& plan);
 
+// Seconds of game time for the lane to send one of its waves, in which each batch of infantry brings `specials` more
+// units unless the lane keeps them out; and for a unit to walk from its start to its end at `speed` metres a second.
+// Its rests are not counted.
+float SendingTime(const LanePlan& lane, const Soldiers::Spawner::Wave& wave, int specials);
+float WalkingTime(const LanePlan& lane, float speed);
+
 }  // namespace Content

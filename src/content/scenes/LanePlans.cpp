@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
 
 #include "battle/units/BlueSoldier.h"
+#include "content/scenes/LaneBuilder.h"
 #include "content/scenes/LevelLimits.h"
+#include "core/Tags.h"
 #include "core/settings/SoldierStats.h"
 #include "core/settings/TroopSettings.h"
 #include "engine/assets/Assets.h"
@@ -30,6 +33,7 @@ constexpr Rule kNeededOnTheField{.min = kOnTheField.min, .max = kOnTheField.max,
 constexpr float kShortestLeg = 5;  // metres; any less, and the lane's triggers would overlap
 
 bool IsUnit(const Template& unit) { return unit && unit.Prototype().Get<Soldiers::SoldierBase>(); }
+bool IsEnemy(const Template& unit) { return IsUnit(unit) && unit.Prototype().HasTag(Tags::kRedSoldier); }
 
 const Settings::SoldierStats* AllyStats(const Template& unit) {
     const auto* ally = unit ? unit.Prototype().Get<Soldiers::BlueSoldier>() : nullptr;
@@ -81,7 +85,8 @@ std::string ReadBatch(std::vector<std::string> words, TroopCount& batch) {
         return Format("needs a count of 0 to {0}", kLargestBatch);
     }
     batch.soldier = Templates::Find(words.back());
-    return IsUnit(batch.soldier) ? "" : "names no unit";
+    if (!IsUnit(batch.soldier)) return "names no unit";
+    return IsEnemy(batch.soldier) ? "" : "names an ally, but a wave names enemies";
 }
 
 Wave ReadWave(const std::string& text, Fields& fields, const std::string& field) {
@@ -105,11 +110,17 @@ Wave ReadWave(const std::string& text, Fields& fields, const std::string& field)
         fields.Check(problem.empty(), field, Format("\"{0}\" {1}", item, problem));
     }
     if (batch.delayBetweenSpawn > 0) wave.troopCount.push_back(batch);  // a wait at the very end
-    float waits = 0;
-    for (const TroopCount& each : wave.troopCount) waits += each.delayBetweenSpawn;
-    fields.Check(waits <= kLongestWave, field,
-                 Format("waits {0} s in all, but may wait at most {1} s", waits, kLongestWave));
     return wave;
+}
+
+// The most special enemies that join one batch of infantry, in any band of levels.
+int SpecialsInEachBatch() {
+    const auto roster = LoadAsset<Settings::TroopSettings>(Settings::TroopSettings::kPath);
+    int most = 0;
+    for (std::size_t i = 0; roster && i < roster->specialEnemyTroops.size(); ++i) {
+        most = std::max(most, roster->specialEnemyTroops[i].count + roster->specialEnemyTroops[i].countHardLevel);
+    }
+    return most;
 }
 
 }  // namespace
@@ -171,12 +182,16 @@ void BattlePlan::Describe(Fields& fields) {
 void BattlePlan::CheckTotals(Fields& fields) const {
     int units = UnitsIn(groups) + UnitsIn(targets);
     int rests = 0;
-    for (const LanePlan& lane : lanes) {
-        for (const Wave& wave : lane.waves) units += UnitsIn(wave);
-        rests += static_cast<int>(lane.rests.size());
+    for (std::size_t i = 0; i < lanes.size(); ++i) {
+        for (const Wave& wave : lanes[i].waves) units += UnitsIn(wave);
+        rests += static_cast<int>(lanes[i].rests.size());
+        fields.Check(std::ssize(lanes[i].waves) <= kMostWaves, Format("lanes[{0}].waves", i),
+                     Format("are {0}, but a lane may have at most {1}", lanes[i].waves.size(), kMostWaves));
     }
     fields.Check(std::ssize(lanes) <= kMostLanes, "lanes",
                  Format("are {0}, but a level may have at most {1}", lanes.size(), kMostLanes));
+    fields.Check(std::ssize(enemySpecials) <= kMostSpecialPlaces, "enemySpecials",
+                 Format("are {0}, but a level may have at most {1}", enemySpecials.size(), kMostSpecialPlaces));
     fields.Check(rests <= kMostRests, "lanes",
                  Format("rest {0} times in all, but a level may have at most {1} rests", rests, kMostRests));
     fields.Check(
@@ -184,13 +199,25 @@ void BattlePlan::CheckTotals(Fields& fields) const {
         Format("has {0} units in its waves, groups and targets, but a level may have at most {1}", units, kMostUnits));
 }
 
-// A defence is lost at once without allies, and a wave with nobody in it would never end.
+// A defence is lost at once without allies, and a wave with nobody in it, or one that is slow to come, would never
+// end or would hold up the level.
 void BattlePlan::CheckWaves(Fields& fields) const {
     const bool anyAlly = std::ranges::any_of(groups, [](const GroupPlan& group) { return AllyStats(group.unit); });
     fields.Check(anyAlly, "groups", "needs a group of allies");
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const std::string unfit = AllyStats(groups[i].unit) ? Unfit(groups[i].unit, false) : "";
         fields.Check(unfit.empty(), Format("groups[{0}].unit", i), unfit + ", so it cannot fight");
+    }
+    const int specials = SpecialsInEachBatch();
+    for (std::size_t i = 0; i < lanes.size(); ++i) {
+        float resting = 0;
+        for (const RestPlan& rest : lanes[i].rests) resting += rest.seconds;
+        for (std::size_t w = 0; w < lanes[i].waves.size(); ++w) {
+            const float seconds = SendingTime(lanes[i], lanes[i].waves[w], specials) + resting;
+            fields.Check(seconds <= kLongestWave, Format("lanes[{0}].waves[{1}]", i, w),
+                         Format("takes {0} s in its waits, gaps and rests, but a lane's wave may take at most {1} s",
+                                std::ceil(seconds), kLongestWave));
+        }
     }
     std::size_t waves = 0;
     for (const LanePlan& lane : lanes) waves = std::max(waves, lane.waves.size());
@@ -225,6 +252,32 @@ void BattlePlan::CheckMarchers(Fields& fields) const {
                             "level cannot end",
                             groups[i].unit.Name()));
     }
+    if (!unfit.empty() || lanes.size() != 1 || lanes[0].path.size() != 3) return;
+
+    // The column is as slow as its slowest, who may be one that the player has unlocked.
+    int marchers = 0;
+    const Settings::SoldierStats* slowest = nullptr;
+    std::string slowestName;
+    const auto join = [&](const Template& ally, int count) {
+        marchers += count;
+        const Settings::SoldierStats* stats = AllyStats(ally);
+        if (stats && stats->FitToMarch() && (!slowest || stats->blueMoveSpeed < slowest->blueMoveSpeed)) {
+            slowest = stats;
+            slowestName = ally.Name();
+        }
+    };
+    for (const Settings::Troop& troop : roster->troopList) join(troop.blueSoldierPrefab, troop.count);
+    for (const Settings::TroopUnlock& unlock : roster->unlockableSoldiers) {
+        for (const Template& ally : unlock.blue) join(ally, 1);
+    }
+    if (!slowest) return;
+    const LanePlan& lane = lanes[0];
+    float seconds = lane.gap * static_cast<float>(marchers - 1) + WalkingTime(lane, slowest->blueMoveSpeed);
+    for (const RestPlan& rest : lane.rests) seconds += rest.seconds;
+    fields.Check(seconds <= kLongestMarch, "mission",
+                 Format("needs allies who march to the end of the lane in {0} s at most, but the column takes {1} s, "
+                        "at the blueMoveSpeed of {2} of \"{3}\"",
+                        kLongestMarch, std::ceil(seconds), slowest->blueMoveSpeed, slowestName));
 }
 
 }  // namespace Content

@@ -1,6 +1,8 @@
 #include "content/scenes/LevelPlan.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "content/scenes/LaneBuilder.h"
 #include "content/scenes/LevelLimits.h"
@@ -19,6 +21,54 @@ constexpr Rule kOnTheMap{.min = -120, .max = 120};
 constexpr Rule kRowLength{.min = 1, .max = 30};
 constexpr Rule kClearingRadius{.min = 0, .max = 30};
 constexpr float kSquadStride = 1;  // metres between the points tried where the player's troops may appear
+constexpr std::string_view kPropFolder = "Props/";  // where the templates that a level may place are registered
+
+// Gives what is wrong with the length of a list, or an empty text.
+std::string TooMany(std::size_t count, int most, std::string_view per) {
+    return count > static_cast<std::size_t>(most) ? Format("are {0}, but {1} may have at most {2}", count, per, most)
+                                                  : "";
+}
+
+// Laying the ground takes the longest of building a level, and longer for each thing that its lists ask for. False
+// when the ground asks for too much.
+bool CheckTerrain(const TerrainPlan& terrain, Fields& fields) {
+    using namespace LevelLimits;
+    bool sound = true;
+    const auto check = [&](const std::string& field, const std::string& problem) {
+        fields.Check(problem.empty(), "terrain." + field, problem);
+        sound = sound && problem.empty();
+    };
+    check("waters", TooMany(terrain.waters.size(), kMostWaters, "a level"));
+    int points = 0;
+    for (const WaterPlan& water : terrain.waters) points += static_cast<int>(water.points.size());
+    check("waters", points > kMostWaterPoints
+                        ? Format("have {0} points in all, but a level may have at most {1}", points, kMostWaterPoints)
+                        : "");
+    check("plots", TooMany(terrain.plots.size(), kMostPlots, "a level"));
+    float area = 0;
+    for (const PlotPlan& plot : terrain.plots) area += plot.size.x * plot.size.y;
+    check("plots", area > kMostPlotArea
+                       ? Format("cover {0} square metres in all, but a level may have at most {1}", area, kMostPlotArea)
+                       : "");
+    check("landmarks", TooMany(terrain.landmarks.size(), kMostLandmarks, "a level"));
+
+    int inRows = 0;
+    for (const RowPlan& row : terrain.rows) inRows += row.Count();
+    check("rows", inRows > kMostInRows ? Format("place {0} pieces of scenery, but a level may have at most {1} in rows",
+                                                inRows, kMostInRows)
+                                       : "");
+    int inClusters = 0;
+    for (std::size_t i = 0; i < terrain.clusters.size(); ++i) {
+        inClusters += terrain.clusters[i].count;
+        check(Format("clusters[{0}].models", i),
+              TooMany(terrain.clusters[i].models.size(), kMostClusterModels, "a cluster"));
+    }
+    check("clusters", inClusters > kMostInClusters
+                          ? Format("ask for {0} pieces of scenery, but a level may have at most {1} in clusters",
+                                   inClusters, kMostInClusters)
+                          : "");
+    return sound;
+}
 
 }  // namespace
 
@@ -52,12 +102,18 @@ void LevelPlan::Describe(Fields& fields) {
     fields("terrain", terrain);
     fields("battle", battle, kRequired);
     fields("props", props);
+    const bool groundInBounds = CheckTerrain(terrain, fields);
     int count = 0;
     for (const PropPlan& row : props) count += row.count;
     fields.Check(
         count <= LevelLimits::kMostProps, "props",
         Format("are {0}, counting each of a row, but a level may have at most {1}", count, LevelLimits::kMostProps));
-    CheckFooting(fields);
+    // A unit placed as a prop would fight on a side that no limit counts and no rule checks, so the file is refused.
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        fields.Check(props[i].prop.Name().starts_with(kPropFolder), Format("props[{0}].prop", i),
+                     Format("names \"{0}\", which is not a prop", props[i].prop.Name()));
+    }
+    if (groundInBounds) CheckFooting(fields);
 }
 
 // Allies put in the water drown as the level starts, and walkers cannot set out from or reach a lane's end in it.

@@ -101,7 +101,7 @@ bool SceneryPlacer::TryPlace(const LandmarkPlan& landmark) {
 
 void SceneryPlacer::Place(const RowPlan& row) {
     const Vec2 along = Normalized(row.to - row.from);
-    const int count = static_cast<int>(Distance(row.from, row.to) / row.spacing + 0.01f) + 1;
+    const int count = row.Count();
     // All are tried before any is placed, so that they may stand closer to each other than to anything else.
     std::vector<Vec2> places;
     for (int i = 0; i < count; ++i) {

@@ -38,6 +38,8 @@ void LandmarkPlan::Describe(Fields& fields) {
     fields("scale", scale, {.min = 0.1, .max = 10});
 }
 
+int RowPlan::Count() const { return static_cast<int>(Distance(from, to) / spacing + 0.01f) + 1; }
+
 void RowPlan::Describe(Fields& fields) {
     fields("model", model, kSceneryName);
     fields("from", from, kRequiredPlace);

@@ -59,6 +59,7 @@ struct RowPlan {
     Engine::Vec2 to;
     float spacing = 4;
 
+    int Count() const;  // of pieces, before any is left out for a gap
     void Describe(Engine::Fields& fields);
 };
 

@@ -31,6 +31,7 @@ TEST_F(LanePlans, EachMistakeIsReportedWithItsFileAndField) {
     } cases[] = {
         {waves("3 Tonk"), "lanes[0].waves[1]", "\"3 Tonk\" names no unit"},
         {waves("LandingPad"), "lanes[0].waves[1]", "names no unit"},
+        {waves("10 BlueRegular"), "lanes[0].waves[1]", "\"10 BlueRegular\" names an ally, but a wave names enemies"},
         {waves("-1 Tank"), "lanes[0].waves[1]", "count"},
         {waves("Tank xnan"), "lanes[0].waves[1]", "speed"},
         {waves("2 Tank 3 Truck"), "lanes[0].waves[1]", "form"},
@@ -43,6 +44,12 @@ TEST_F(LanePlans, EachMistakeIsReportedWithItsFileAndField) {
          "single"},
     };
     for (const auto& [json, field, text] : cases) ExpectRefusedFirstFor(json, field, text);
+}
+
+std::string Repeated(const std::string& item, int times) {
+    std::string list;
+    for (int i = 0; i < times; ++i) list += (i > 0 ? ", " : "") + item;
+    return list;
 }
 
 // Each of these would be lost at once, or would never end.
@@ -60,7 +67,16 @@ TEST_F(LanePlans, ABattleThatCannotBePlayedIsRefused) {
         {battle(R"("Tank", "")", allies), "lanes[0].waves[1]", "has no unit"},
         {battle(R"("Tank", "0 RedRegular")", allies), "lanes[0].waves[1]", "has no unit"},
         {battle(R"("wait 120", "Tank")", allies), "lanes[0].waves[0]", "has no unit"},
-        {battle(R"("wait 120, Tank, wait 120, Tank, wait 120")", allies), "lanes[0].waves[0]", "360 s in all"},
+        {battle(R"("wait 120, Tank, wait 120, Tank, wait 120")", allies), "lanes[0].waves[0]", "takes 361 s"},
+        // Tanks go one by one, 2 s apart.
+        {battle(R"("Tank", "200 Tank")", allies), "lanes[0].waves[1]", "takes 498 s"},
+        {R"({"lanes": [{"path": [[0, 50], [0, 0]], "gap": 10, "waves": ["993 Tank"]}])" + allies + "}",
+         "lanes[0].waves[0]", "takes 11914 s"},
+        {R"({"lanes": [{"path": [[0, 50], [0, 0]], "rests": [{"at": 0.5, "seconds": 120}, {"at": 0.6, "seconds": 120},
+            {"at": 0.7, "seconds": 120}], "waves": ["Tank"]}])" +
+             allies + "}",
+         "lanes[0].waves[0]", "takes 361 s"},
+        {battle(Repeated(R"("Truck")", 21), allies), "lanes[0].waves", "are 21, but a lane may have at most 20"},
         {R"({"lanes": [{"path": [[0, 50], [0, 0]], "waves": ["", "Tank"]},
                        {"path": [[9, 50], [9, 0]], "waves": ["", "Tank"]}])" +
              allies + "}",
@@ -73,12 +89,6 @@ TEST_F(LanePlans, ABattleThatCannotBePlayedIsRefused) {
     EXPECT_TRUE(LoadAsset<Content::BattlePlan>("sitsOut"));
 }
 
-std::string Repeated(const std::string& item, int times) {
-    std::string list;
-    for (int i = 0; i < times; ++i) list += (i > 0 ? ", " : "") + item;
-    return list;
-}
-
 // However much a file asks for, it is refused before anything of it is built.
 TEST_F(LanePlans, ALevelPastTheLimitsIsRefusedWhole) {
     const std::string lane = R"({"path": [[0, 50], [0, 0]], "waves": ["Tank"]})";
@@ -87,6 +97,9 @@ TEST_F(LanePlans, ALevelPastTheLimitsIsRefusedWhole) {
     };
     const std::string group = R"({"unit": "BlueRegular", "count": 1000, "at": [0, 2]})";
     const std::string ally = R"({"unit": "BlueRegular", "at": [0, 2]})";
+    const auto ground = [&](const std::string& lists) {
+        return R"({"terrain": {)" + lists + R"(}, "battle": {"lanes": [)" + lane + R"(], "groups": [)" + ally + "]}}";
+    };
     const struct {
         std::string json, field, text;
     } cases[] = {
@@ -100,6 +113,25 @@ TEST_F(LanePlans, ALevelPastTheLimitsIsRefusedWhole) {
          "battle.lanes", "rest 4000 times"},
         {level(lane, ally, R"(, "props": [)" + Repeated(R"({"prop": "Props/Barricade", "at": [20, 0]})", 101) + "]"),
          "props", "are 101"},
+        {level(lane, ally + R"(], "enemySpecials": [)" + Repeated("[0, 30]", 9)), "battle.enemySpecials", "are 9"},
+        {ground(R"("waters": [)" + Repeated(R"({"kind": "Lake", "points": [[0, 90]]})", 9) + "]"), "terrain.waters",
+         "are 9"},
+        {ground(R"("waters": [{"points": [)" + Repeated("[0, 90], [1, 91]", 25) + "]}]"), "terrain.waters",
+         "have 50 points in all"},
+        {ground(R"("plots": [)" + Repeated(R"({"at": [0, 90], "size": [2, 2]})", 25) + "]"), "terrain.plots", "are 25"},
+        {ground(R"("plots": [)" + Repeated(R"({"at": [0, 90], "size": [100, 100]})", 3) + "]"), "terrain.plots",
+         "cover 30000 square metres in all"},
+        {ground(R"("landmarks": [)" + Repeated(R"({"model": "HayBale", "at": [0, 90]})", 51) + "]"),
+         "terrain.landmarks", "are 51"},
+        {ground(R"("rows": [{"model": "HayBale", "from": [-300, 90], "to": [300, 90], "spacing": 1}])"), "terrain.rows",
+         "place 601 pieces"},
+        {ground(R"("rows": [)" +
+                Repeated(R"({"model": "HayBale", "from": [0, 90], "to": [1, 90], "spacing": 1})", 101) + "]"),
+         "terrain.rows", "place 202 pieces"},
+        {ground(R"("clusters": [)" + Repeated(R"({"models": ["HayBale"], "at": [0, 90], "count": 100})", 3) + "]"),
+         "terrain.clusters", "ask for 300 pieces"},
+        {ground(R"("clusters": [{"models": [)" + Repeated(R"("HayBale")", 9) + R"(], "at": [0, 90]}])"),
+         "terrain.clusters[0].models", "are 9"},
     };
     for (const auto& [json, field, text] : cases) {
         const std::size_t first = Assets().Problems().size();
@@ -114,6 +146,32 @@ TEST_F(LanePlans, ALevelPastTheLimitsIsRefusedWhole) {
     Assets().Provide("atTheLimits",
                      level(Repeated(lane, 12), R"({"unit": "BlueRegular", "count": 988, "at": [0, 2]})"));
     EXPECT_TRUE(LoadAsset<Content::LevelPlan>("atTheLimits"));
+    Assets().Provide(
+        "groundAtTheLimits",
+        ground(R"("waters": [)" + Repeated(R"({"points": [[0, 90], [1, 91], [2, 90], [3, 91], [4, 90], [5, 91]]})", 8) +
+               R"(], "plots": [)" + Repeated(R"({"at": [0, 90], "size": [100, 100]})", 2) + R"(], "landmarks": [)" +
+               Repeated(R"({"model": "HayBale", "at": [0, 90]})", 50) +
+               R"(], "rows": [{"model": "HayBale", "from": [-100, 90], "to": [99, 90], "spacing": 1}], "clusters": [)" +
+               Repeated(R"({"models": [)" + Repeated(R"("HayBale")", 8) + R"(], "at": [0, 90], "count": 100})", 2) +
+               "]"));
+    EXPECT_TRUE(LoadAsset<Content::LevelPlan>("groundAtTheLimits"));
+}
+
+// A unit that stood as a prop would count in no limit and keep to no side's rules, so the file is refused whole.
+TEST_F(LanePlans, ALevelWithAUnitForAPropIsRefused) {
+    const std::size_t first = Assets().Problems().size();
+    Assets().Provide("unitsAsProps", R"({"battle": {"lanes": [{"path": [[0, 50], [0, 0]], "waves": ["Tank"]}],
+        "groups": [{"unit": "BlueRegular", "at": [0, 2]}]}, "props": [{"prop": "Props/Barricade", "at": [0, 20]},
+        {"prop": "Tank", "at": [0, 20]}, {"prop": "BlueRegular", "at": [0, 20]}]})");
+    EXPECT_FALSE(LoadAsset<Content::LevelPlan>("unitsAsProps"));
+    const std::vector<AssetProblem> problems(Assets().Problems().begin() + static_cast<std::ptrdiff_t>(first),
+                                             Assets().Problems().end());
+    EXPECT_THAT(problems, testing::Contains(testing::AllOf(
+                              testing::Field(&AssetProblem::field, "props[1].prop"),
+                              testing::Field(&AssetProblem::text, "names \"Tank\", which is not a prop"))));
+    EXPECT_THAT(problems, testing::Contains(testing::AllOf(
+                              testing::Field(&AssetProblem::field, "props[2].prop"),
+                              testing::Field(&AssetProblem::text, "names \"BlueRegular\", which is not a prop"))));
 }
 
 // Those who stand in the water drown, and no one walks to or from a lane's end there. A river runs along x at z = 20.
