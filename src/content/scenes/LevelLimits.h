@@ -16,7 +16,7 @@ inline constexpr float kLongestWait = 120;  // seconds of game time, for one wai
 // wave takes at most 40 s to come (in its waits, the gap after each unit, the special enemies that join each batch of
 // infantry, the big vehicles' convoy and its rests), and a column takes at most 54 s to march down its lane at the
 // pace of its slowest ally.
-inline constexpr int kMostWaves = 20;         // on one lane
+inline constexpr int kMostWaves = 8;          // on one lane; the wave header has room for 8 between its counters
 inline constexpr float kLongestWave = 300;    // seconds of game time for one lane's wave to come
 inline constexpr float kLongestMarch = 300;   // seconds of game time for the column to reach the end of its lane
 inline constexpr int kMostSpecialPlaces = 8;  // enemySpecials, each of which brings the level's special enemies
