@@ -144,6 +144,34 @@ std::string Farm3WithATankForAProp() {
     return level.dump();
 }
 
+// A sea splits the field, with the allies and the lane's start in it.
+std::string Farm1SplitByTheSea() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm1.json"));
+    level["terrain"]["waters"] = nlohmann::json::parse(R"([{"kind": "Sea", "points": [[30, -100], [30, 100]]}])");
+    return level.dump();
+}
+
+// One lane would take hours to send its wave, and another lane holds more waves than the header has room for.
+std::string Farm2ThatNeverEnds() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm2.json"));
+    level["battle"]["lanes"][0]["gap"] = 10;
+    level["battle"]["lanes"][0]["waves"] = {"993 RedRegular"};
+    return level.dump();
+}
+
+std::string Farm3WithManyWaves() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm3.json"));
+    level["battle"]["lanes"][0]["waves"] = std::vector<std::string>(993, "1 RedRegular");
+    return level.dump();
+}
+
+// Allies who stand apart from the column, and would never leave the field.
+std::string Attack1WithAlliesAside() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Attack1.json"));
+    level["battle"]["groups"].push_back({{"unit", "BlueRegular"}, {"count", 3}, {"at", {20, -50}}});
+    return level.dump();
+}
+
 // A river runs over the allies.
 std::string Farm1UnderARiver() {
     nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm1.json"));
@@ -197,6 +225,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"levels/Farm1.json", "levels/Farm2.json", "levels/Farm3.json"},
                   "Farm4",
                   5},
+        NotLoaded{{{"levels/Farm1", Farm1SplitByTheSea},
+                   {"levels/Farm2", Farm2ThatNeverEnds},
+                   {"levels/Farm3", Farm3WithManyWaves}},
+                  2,
+                  {"levels/Farm1.json", "levels/Farm2.json", "levels/Farm3.json"},
+                  "Farm4",
+                  5},
+        NotLoaded{{{"levels/Attack1", Attack1WithAlliesAside}}, 4, {"levels/Attack1.json"}, "Farm4", 5, 2, true},
         NotLoaded{
             {{"levels/Tutorial", [] { return std::string("{ garbage"); }}}, 1, {"levels/Tutorial.json"}, "Farm1", 2},
         NotLoaded{{{"DevSettings/LevelSettings", [] { return CampaignWith("/tutorial", "Training"); }}},
