@@ -159,6 +159,13 @@ void AddSpecialTroops(Object& battle, Vec2 at, Player::PlayerTroopData::TroopCol
     handler.spawnRadius = kSquadRadius;
 }
 
+// A rest stops whoever walks the lane, the enemies of a wave and a marching column alike.
+float RestingTime(const LanePlan& lane) {
+    float seconds = 0;
+    for (const RestPlan& rest : lane.rests) seconds += rest.seconds;
+    return seconds;
+}
+
 }  // namespace
 
 // Centred ranks from the front backwards, bowed a little so that they look less like a parade.
@@ -250,7 +257,7 @@ std::vector<Clearing> BattleClearings(const BattlePlan& plan) {
 // The lane waits before each batch and after each unit, as its spawner does, and between big vehicles as InConvoy
 // sends them.
 float SendingTime(const LanePlan& lane, const Wave& wave, int specials) {
-    float seconds = 0;
+    float seconds = RestingTime(lane);
     for (const TroopCount& batch : wave.troopCount) {
         const bool infantry = batch.count > 0 && batch.soldier && batch.soldier.Prototype().Get<Soldiers::RedSoldier>();
         const bool inConvoy = batch.count > 0 && RadiusOf(batch.soldier) >= kBigVehicleRadius;
@@ -261,6 +268,6 @@ float SendingTime(const LanePlan& lane, const Wave& wave, int specials) {
     return seconds;
 }
 
-float WalkingTime(const LanePlan& lane, float speed) { return LengthOf(lane) / speed; }
+float WalkingTime(const LanePlan& lane, float speed) { return LengthOf(lane) / speed + RestingTime(lane); }
 
 }  // namespace Content

@@ -26,7 +26,7 @@ std::vector<Clearing> BattleClearings(const BattlePlan& plan);
 
 // Seconds of game time for the lane to send one of its waves, in which each batch of infantry brings `specials` more
 // units unless the lane keeps them out; and for a unit to walk from its start to its end at `speed` metres a second.
-// Its rests are not counted.
+// Both count the lane's rests.
 float SendingTime(const LanePlan& lane, const Soldiers::Spawner::Wave& wave, int specials);
 float WalkingTime(const LanePlan& lane, float speed);
 

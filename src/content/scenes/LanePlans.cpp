@@ -210,10 +210,8 @@ void BattlePlan::CheckWaves(Fields& fields) const {
     }
     const int specials = SpecialsInEachBatch();
     for (std::size_t i = 0; i < lanes.size(); ++i) {
-        float resting = 0;
-        for (const RestPlan& rest : lanes[i].rests) resting += rest.seconds;
         for (std::size_t w = 0; w < lanes[i].waves.size(); ++w) {
-            const float seconds = SendingTime(lanes[i], lanes[i].waves[w], specials) + resting;
+            const float seconds = SendingTime(lanes[i], lanes[i].waves[w], specials);
             fields.Check(seconds <= kLongestWave, Format("lanes[{0}].waves[{1}]", i, w),
                          Format("takes {0} s in its waits, gaps and rests, but a lane's wave may take at most {1} s",
                                 std::ceil(seconds), kLongestWave));
@@ -272,8 +270,7 @@ void BattlePlan::CheckMarchers(Fields& fields) const {
     }
     if (!slowest) return;
     const LanePlan& lane = lanes[0];
-    float seconds = lane.gap * static_cast<float>(marchers - 1) + WalkingTime(lane, slowest->blueMoveSpeed);
-    for (const RestPlan& rest : lane.rests) seconds += rest.seconds;
+    const float seconds = lane.gap * static_cast<float>(marchers - 1) + WalkingTime(lane, slowest->blueMoveSpeed);
     fields.Check(seconds <= kLongestMarch, "mission",
                  Format("needs allies who march to the end of the lane in {0} s at most, but the column takes {1} s, "
                         "at the blueMoveSpeed of {2} of \"{3}\"",
