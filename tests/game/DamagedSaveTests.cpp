@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -5,6 +7,7 @@
 #include <sstream>
 
 #include "engine/base/Application.h"
+#include "engine/base/TemporaryFolder.h"
 #include "playtest/bots/Bot.h"
 #include "soak/Child.h"
 #include "support/GameTest.h"
@@ -139,5 +142,57 @@ TEST_F(SaveFromANewerBuild, KeepsWhatOnlyThatBuildKnowsThroughALevelAndAStart) {
     }
     ExpectCleanLog();
 }
+
+// Things that stand where the game writes, put there by hand or by another program, beside a pipe in the place of the
+// analytics journal: the game waits on none of them, writes nothing outside its folder, and keeps the level won.
+struct OddThing {
+    const char* name;
+    void (*make)(const std::string& path, const std::string& outside);
+};
+
+class OddThingInTheFolder : public Testing::GameTest, public testing::WithParamInterface<OddThing> {};
+
+TEST_P(OddThingInTheFolder, HoldsUpNothingChangesNothingOutsideAndLetsTheLevelWonBeSaved) {
+    const TemporaryFolder outside;
+    const std::string kept = outside.Path() + "/kept.json";
+    std::ofstream(kept) << "outside";
+    std::ofstream(PathOf("progress.json")) << kLevelSix;
+    ASSERT_EQ(mkfifo(PathOf("events.jsonl").c_str(), 0644), 0);
+    GetParam().make(PathOf("progress.json.tmp"), kept);
+    game.Restart();
+    ASSERT_PLAYS(Playtest::Bot(Playtest::BotKind::Good, game).PlayToLevel(7));
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
+
+    game.Restart();
+    ASSERT_PLAYS(game.WaitForLog("SceneLoaded"));
+    EXPECT_EQ(Playtest::SavedLevel(), 7);
+    std::ostringstream text;
+    text << std::ifstream(kept).rdbuf();
+    EXPECT_EQ(text.str(), "outside");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.Path()), {}), 1);
+    ExpectCleanLog();
+}
+
+INSTANTIATE_TEST_SUITE_P(, OddThingInTheFolder,
+                         testing::Values(OddThing{"LinkOut",
+                                                  [](const std::string& path, const std::string& outside) {
+                                                      std::filesystem::create_symlink(outside, path);
+                                                  }},
+                                         OddThing{"LinkToNothing",
+                                                  [](const std::string& path, const std::string& outside) {
+                                                      std::filesystem::create_symlink(outside + ".unmade", path);
+                                                  }},
+                                         OddThing{"LinkToTheFile",
+                                                  [](const std::string& path, const std::string&) {
+                                                      std::filesystem::create_symlink(PathOf("progress.json"), path);
+                                                  }},
+                                         OddThing{"Pipe", [](const std::string& path,
+                                                             const std::string&) { mkfifo(path.c_str(), 0644); }},
+                                         OddThing{"FolderWithAFile",
+                                                  [](const std::string& path, const std::string&) {
+                                                      std::filesystem::create_directory(path);
+                                                      std::ofstream(path + "/inside") << "x";
+                                                  }}),
+                         [](const auto& thing) { return std::string(thing.param.name); });
 
 }  // namespace

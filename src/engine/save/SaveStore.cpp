@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <utility>
@@ -21,16 +22,18 @@ constexpr std::string_view kBackupFile = "progress.backup.json";
 constexpr std::string_view kUnfinishedFile = "progress.json.tmp";
 constexpr std::string_view kDamagedFile = "progress.damaged-{0}.json";
 
+// Whether anything stands at `path`, be it only a link that leads nowhere.
 bool IsThere(const std::string& path) {
     std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-// Returns only once the bytes are on the disk.
-std::error_code WriteDurably(const std::string& path, std::string_view text) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// Makes a new file, never through a link nor into anything that stands at `path`, and returns only once its bytes are
+// on the disk.
+std::error_code WriteNew(const std::string& path, std::string_view text, const std::function<void()>& beforeSync) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (file < 0) return LastError();
     std::error_code error;
     while (!text.empty() && !error) {
@@ -40,9 +43,27 @@ std::error_code WriteDurably(const std::string& path, std::string_view text) {
             error = LastError();
         }
     }
+    if (!error) beforeSync();
     if (!error && fsync(file) != 0) error = LastError();
     if (close(file) != 0 && !error) error = LastError();
     return error;
+}
+
+// A rename, or a new name in a folder, outlasts a power cut only once the folder itself is synced. A file system that
+// cannot sync a folder says so with EINVAL, and keeps its folders in its own way.
+std::error_code SyncFolder(const std::filesystem::path& folder) {
+    const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return LastError();
+    std::error_code error;
+    if (fsync(handle) != 0 && errno != EINVAL) error = LastError();
+    if (close(handle) != 0 && !error) error = LastError();
+    return error;
+}
+
+// Whether what stands at `path`, the link itself rather than what it leads to, is a plain file.
+bool IsPlainFile(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::regular;
 }
 
 // The file's text: indented for whoever opens it, or compact where that would not fit the limit of what is read back.
@@ -145,21 +166,26 @@ SaveStore::SaveStore() : SaveStore(Application().dataFolder, Application().readS
 SaveStore::SaveStore(std::string folder, ReadSaved readSaved)
     : _document(std::make_unique<Document>()), _folder(std::move(folder)) {
     if (_folder.empty()) return;
-    const std::string file = PathOf(kSaveFile);
+    std::string file = PathOf(kSaveFile);
     const std::string backupFile = PathOf(kBackupFile);
-    const bool loaded = ReadFile(file, *_document);
+    bool loaded = ReadFile(file, *_document);
+    // A run that died between the two renames of a save left no file, and the new one whole beside the backup: that is
+    // the newest there is. Beside a file, the unfinished one is what a run left that died before it was whole.
+    if (!loaded && !IsThere(file) && ReadUnfinished(*_document)) {
+        loaded = _unfinishedRead = true;
+        file = PathOf(kUnfinishedFile);
+    }
     Document backup;
     const bool hasBackup = ReadFile(backupFile, loaded ? backup : *_document);
 
-    // With no file at all this is a new player, or the last run died between its two renames.
     if (!_damaged.empty()) {
         const bool both = _damaged.size() > 1;
         Log::Warning(Format("{0} {1} damaged and {2} being set aside; starting from {3}", fmt::join(_damaged, " and "),
                             both ? "are" : "is", both ? "are" : "is",
-                            loaded      ? kSaveFile
+                            loaded      ? (_unfinishedRead ? kUnfinishedFile : kSaveFile)
                             : hasBackup ? "its backup"
                                         : "the defaults"));
-        SetDamagedAside();
+        SetDamagedAside();  // they hold nothing that could be read
     }
     if (readSaved && (loaded || hasBackup)) {
         MendRecords(readSaved, loaded ? file : backupFile, loaded && hasBackup ? &backup : nullptr);
@@ -176,8 +202,10 @@ void SaveStore::Delete() {
     _document->values = Json::Value::object();
     if (_folder.empty() || SetDamagedAside()) return;
     std::error_code ignored;
-    std::filesystem::remove(PathOf(kBackupFile), ignored);
-    std::filesystem::remove(PathOf(kSaveFile), ignored);
+    for (const std::string_view file : {kBackupFile, kSaveFile, kUnfinishedFile}) {
+        std::filesystem::remove(PathOf(file), ignored);
+    }
+    _unfinishedRead = false;
 }
 
 void SaveStore::Read(std::string_view key, const std::function<void(Fields&)>& transfer) const {
@@ -210,8 +238,20 @@ bool SaveStore::ReadFile(const std::string& file, Document& into) {
     return true;
 }
 
+// Only a file of the store's own making, and one that is whole, since the store writes nothing else there.
+bool SaveStore::ReadUnfinished(Document& into) const {
+    const std::string file = PathOf(kUnfinishedFile);
+    std::string problem;
+    std::optional<Json::Value> values;
+    if (IsPlainFile(file)) values = Json::Parse(Json::ReadFile(file).value_or(""), problem);
+    if (!values || !values->is_object()) return false;
+    into.values = std::move(*values);
+    return true;
+}
+
 // A record found damaged is taken whole from the backup, whose fields were saved together, rather than mixed with it
-// field by field. The files are set aside only before the next save: until then they still hold all there is.
+// field by field. The files are set aside only by the next save, once the file that replaces them is whole: until then
+// they still hold all there is.
 void SaveStore::MendRecords(ReadSaved readSaved, const std::string& file, const Document* backup) {
     Json::Value& values = _document->values;
     const auto soundInBackup = [&](const std::string& key) {
@@ -274,8 +314,7 @@ void SaveStore::MendRecords(ReadSaved readSaved, const std::string& file, const 
 
 void SaveStore::Flush() {
     const std::optional<std::string> text = Layout(_document->values);
-    std::error_code error = text ? SetDamagedAside() : std::make_error_code(std::errc::file_too_large);
-    if (!error) error = ReplaceFile(*text);
+    const std::error_code error = text ? ReplaceFile(*text) : std::make_error_code(std::errc::file_too_large);
     if (error && !_behind) {
         Log::Error(Format(
             "Progress cannot be saved in {0}: {1}. The game goes on, and keeps trying.", _folder,
@@ -285,31 +324,97 @@ void SaveStore::Flush() {
     _behind = static_cast<bool>(error);
 }
 
+void SaveStore::Step(std::string_view name) const {
+    if (beforeEachStep) beforeEachStep(name);
+}
+
 std::error_code SaveStore::SetDamagedAside() {
-    std::error_code error;
     while (!_damaged.empty()) {
-        int number = 1;
-        while (HasFile(Format(kDamagedFile, number))) ++number;
-        std::filesystem::rename(_damaged.front(), PathOf(Format(kDamagedFile, number)), error);
-        if (error && IsThere(_damaged.front())) return error;
+        if (const std::error_code error = SetAside(_damaged.front()); error && IsThere(_damaged.front())) return error;
         _damaged.erase(_damaged.begin());
     }
     return {};
 }
 
-// The new file is written whole and synced beside the other two, which it touches only then: the file becomes the
-// backup and the new one takes its place, each in one rename. So a write that fails, on a full disk say, leaves both
-// as they were. A process that dies between the renames leaves the backup alone, and a new store reads the values
-// that were saved before this save.
-std::error_code SaveStore::ReplaceFile(std::string_view text) const {
+std::error_code SaveStore::SetAside(const std::string& path) const {
+    int number = 1;
+    while (HasFile(Format(kDamagedFile, number))) ++number;
+    Step(Format("set aside {0}", std::filesystem::path(path).filename().string()));
     std::error_code error;
-    std::filesystem::create_directories(_folder, error);
-    if (!error) error = WriteDurably(PathOf(kUnfinishedFile), text);
-    if (!error && HasFile(kSaveFile)) std::filesystem::rename(PathOf(kSaveFile), PathOf(kBackupFile), error);
-    if (!error) std::filesystem::rename(PathOf(kUnfinishedFile), PathOf(kSaveFile), error);
+    std::filesystem::rename(path, PathOf(Format(kDamagedFile, number)), error);
+    return error;
+}
+
+// The folder and each that it makes to hold it, each made durable in the folder that holds it.
+std::error_code SaveStore::MakeFolder() const {
+    std::error_code error;
+    std::filesystem::path standing = _folder;
+    while (!standing.empty() && !std::filesystem::exists(standing, error)) standing = standing.parent_path();
+    if (standing == std::filesystem::path(_folder)) return {};
+    Step("make the folder");
+    if (!std::filesystem::create_directories(_folder, error)) return error;
+    for (std::filesystem::path made = _folder; !error && made != standing; made = made.parent_path()) {
+        Step("sync the folder that holds it");
+        error = SyncFolder(made.parent_path());
+    }
+    return error;
+}
+
+// Clears the way for the unfinished file. What this store read from there has become the file already; a file left
+// from a run that died before it was whole is removed, and anything else that stands there, a link, a pipe or a
+// folder, is set aside rather than written through or waited on.
+std::error_code SaveStore::ClearUnfinished() {
+    const std::string unfinished = PathOf(kUnfinishedFile);
+    std::error_code error;
+    if (_unfinishedRead) {
+        Step(Format("rename {0} to {1}", kUnfinishedFile, kSaveFile));
+        std::filesystem::rename(unfinished, PathOf(kSaveFile), error);
+        if (!error) error = SyncFolder(_folder);
+        if (error) return error;
+        _unfinishedRead = false;
+        std::ranges::replace(_damaged, unfinished, PathOf(kSaveFile));
+    }
+    const std::filesystem::file_type standing = std::filesystem::symlink_status(unfinished, error).type();
+    if (standing == std::filesystem::file_type::not_found) return {};
+    if (error) return error;
+    if (standing == std::filesystem::file_type::regular) {
+        Step(Format("remove {0}", kUnfinishedFile));
+        std::filesystem::remove(unfinished, error);
+        return error;
+    }
+    Log::Warning(Format("{0} is not a file of the game's own, and is set aside", unfinished));
+    return SetAside(unfinished);
+}
+
+// The new file is written whole and synced beside the others before any of them is touched. Only then are the
+// damaged files set aside, and the file becomes the backup and the new one takes its place, each in one rename; the
+// folder is synced last, so that the renames outlast a power cut. A store that opens the folder where no file stands
+// reads the unfinished one, so at every step the folder holds at least what this store read. A write that fails, on a
+// full disk say, leaves the files as they were; a rename that fails leaves the new file whole, to be read.
+std::error_code SaveStore::ReplaceFile(std::string_view text) {
+    std::error_code error = MakeFolder();
+    if (!error) error = ClearUnfinished();
+    if (error) return error;
+    const std::string unfinished = PathOf(kUnfinishedFile);
+    Step(Format("write {0}", kUnfinishedFile));
+    error = WriteNew(unfinished, text, [&] { Step(Format("sync {0}", kUnfinishedFile)); });
     if (error) {
         std::error_code ignored;
-        std::filesystem::remove(PathOf(kUnfinishedFile), ignored);
+        if (IsPlainFile(unfinished)) std::filesystem::remove(unfinished, ignored);
+        return error;
+    }
+    error = SetDamagedAside();
+    if (!error && HasFile(kSaveFile)) {
+        Step(Format("rename {0} to {1}", kSaveFile, kBackupFile));
+        std::filesystem::rename(PathOf(kSaveFile), PathOf(kBackupFile), error);
+    }
+    if (!error) {
+        Step(Format("rename {0} to {1}", kUnfinishedFile, kSaveFile));
+        std::filesystem::rename(unfinished, PathOf(kSaveFile), error);
+    }
+    if (!error) {
+        Step("sync the folder");
+        error = SyncFolder(_folder);
     }
     return error;
 }

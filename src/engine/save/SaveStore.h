@@ -15,16 +15,17 @@ namespace Engine {
 // Typed values under text keys, kept in "progress.json". A value is a bool, a number, a text, an enumeration, or a
 // list or record of these (see Fields).
 //
-// Whenever the process dies, the folder holds either the old values or the new ones. A damaged file is set aside and
-// its backup used; a failed write leaves the file and its backup as they were, is logged once, and is tried again by
-// every later save. Keys and fields that this build does not know are kept, and no file is written that would be too
-// large to be read back.
+// Whenever the process dies, or the power is cut, the folder holds either the old values or the new ones, and never
+// less than what the store read. A damaged file is set aside and its backup used; a failed save is logged once, and is
+// tried again by every later save. Keys and fields that this build does not know are kept, and no file is written
+// that would be too large to be read back. The store writes only files of its own making inside the folder, never
+// through a link, and clears out of its way whatever else stands where it writes.
 //
 // Given how to read each key, the store also finds the values that are damaged: of the wrong type or out of their
 // limits, or missing from the file, as a whole or in a field, while its backup holds them. Each is taken from the
 // backup where that holds it sound, or else reads as its defaults where it is damaged. A file found damaged never
-// becomes the backup: it is set aside before the next save, so that a process that dies first finds the same files
-// again.
+// becomes the backup: it is set aside by the next save, once the file that replaces it is whole, so that a process
+// that dies first finds the same files again.
 class SaveStore {
 public:
     using ReadSaved = decltype(ApplicationInfo::readSaved);
@@ -63,8 +64,12 @@ public:
     bool Exists() const;
     // Whether the folder holds a file of this name.
     bool HasFile(std::string_view name) const;
-    // Forgets every value, and deletes the file and its backup.
+    // Forgets every value, and deletes the file, its backup and any unfinished file.
     void Delete();
+
+    // Told the name of each step of a save that changes the disk, before it is taken: for tests that stop a save at
+    // each of them.
+    std::function<void(std::string_view step)> beforeEachStep;
 
 private:
     struct Document;
@@ -72,16 +77,22 @@ private:
     void Read(std::string_view key, const std::function<void(Fields&)>& transfer) const;
     void Write(std::string_view key, const std::function<void(Fields&)>& transfer);
     bool ReadFile(const std::string& file, Document& into);
+    bool ReadUnfinished(Document& into) const;
     void MendRecords(ReadSaved readSaved, const std::string& file, const Document* backup);
     void Flush();
+    void Step(std::string_view name) const;
     std::error_code SetDamagedAside();
-    std::error_code ReplaceFile(std::string_view text) const;
+    std::error_code SetAside(const std::string& path) const;
+    std::error_code MakeFolder() const;
+    std::error_code ClearUnfinished();
+    std::error_code ReplaceFile(std::string_view text);
     std::string PathOf(std::string_view file) const;
 
     std::unique_ptr<Document> _document;
     std::string _folder;
     std::vector<std::string> _damaged;  // files that must be moved aside before anything is written
     bool _behind = false;               // the last write failed
+    bool _unfinishedRead = false;       // the values came from the unfinished file, which has not yet become the file
     bool _heldBack = false;             // a value waits for the batches to end
     int _openBatches = 0;
 };

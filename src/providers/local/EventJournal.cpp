@@ -1,7 +1,10 @@
 #include "providers/local/EventJournal.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Application.h"
@@ -25,7 +28,8 @@ void EventJournal::WriteLevelEvent(std::string_view event, std::int64_t level, s
     Append(JournalLine(entry));
 }
 
-// An event that cannot be written is dropped in silence: it is worth nothing to the player.
+// An event that cannot be written is dropped in silence: it is worth nothing to the player. So is one that would go
+// through a link, or into a pipe or anything else that could hold the game up.
 void EventJournal::Append(const std::string& line) const {
     const std::filesystem::path folder = Engine::Application().dataFolder;
     if (folder.empty() || losesEvents) return;
@@ -37,7 +41,14 @@ void EventJournal::Append(const std::string& line) const {
         std::filesystem::rename(folder / kFile, folder / kOlderFile, error);
         if (error) return;
     }
-    std::ofstream(folder / kFile, std::ios::app) << line;
+    const int file =
+        open((folder / kFile).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (file < 0) return;
+    struct stat standing {};
+    if (fstat(file, &standing) == 0 && S_ISREG(standing.st_mode)) {
+        [[maybe_unused]] const ssize_t written = write(file, line.data(), line.size());
+    }
+    close(file);
 }
 
 }  // namespace Providers

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,9 +37,15 @@ struct Career {
 bool ReadSaved(std::string_view key, Fields& fields) {
     Career career;
     bool flag = false;
-    if (key == "Career") return fields.Transfer(career), true;
+    if (key == "Career" || key == "Rival") return fields.Transfer(career), true;
     if (key == "Flag") return fields.Transfer(flag), true;
     return false;
+}
+
+std::string ContentsOf(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
 }
 
 class SaveTest : public Testing::EngineTest {
@@ -47,11 +54,7 @@ protected:
 
     void Put(std::string_view file, std::string_view text) const { std::ofstream(PathOf(file)) << text; }
 
-    std::string Contents(std::string_view file) const {
-        std::ostringstream text;
-        text << std::ifstream(PathOf(file)).rdbuf();
-        return text.str();
-    }
+    std::string Contents(std::string_view file) const { return ContentsOf(PathOf(file)); }
 
     SaveStore Open() const { return SaveStore(folder.Path()); }
     SaveStore OpenChecked() const { return SaveStore(folder.Path(), &ReadSaved); }
@@ -312,12 +315,158 @@ TEST_F(SaveTest, NothingOfABatchIsOnDiskUntilAllOfItIs) {
     EXPECT_TRUE(Open().Load("Owned", false));
 }
 
-TEST_F(SaveTest, DyingBetweenTheTwoRenamesLeavesTheOldValue) {
-    Put("progress.backup.json", R"({"Gold": 1})");
+// A run that dies between the two renames of a save leaves no file, and the new one whole beside the backup.
+TEST_F(SaveTest, AnUnfinishedFileIsTakenWhereNoFileStandsAndItIsWholeAndIsNeverLost) {
+    const struct {
+        std::optional<std::string_view> file;
+        std::string_view unfinished;
+        int gold;
+        std::string_view backupAfter;  // once something else is saved
+    } kCases[] = {
+        {std::nullopt, R"({"Gold": 2})", 2, R"({"Gold": 2})"},      // died between the renames
+        {std::nullopt, R"({"Gold": 2)", 1, R"({"Gold": 1})"},       // died while writing it
+        {R"({"Gold": 3})", R"({"Gold": 2})", 3, R"({"Gold": 3})"},  // died before the renames
+    };
+    for (const auto& [file, unfinished, gold, backupAfter] : kCases) {
+        SCOPED_TRACE(unfinished);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        Put("progress.backup.json", R"({"Gold": 1})");
+        if (file) Put("progress.json", *file);
+        Put("progress.json.tmp", unfinished);
+
+        SaveStore store = Open();
+        EXPECT_EQ(store.Load("Gold", 0), gold);
+        store.Save("Other", 1);
+        EXPECT_EQ(Open().Load("Gold", 0), gold);
+        EXPECT_EQ(Contents("progress.backup.json"), backupAfter);
+        EXPECT_FALSE(store.HasFile("progress.json.tmp"));
+    }
+    EXPECT_THAT(log, testing::IsEmpty());
+
     Put("progress.json.tmp", R"({"Gold": 2})");
-    EXPECT_EQ(Open().Load("Gold", 0), 1);
+    SaveStore(folder.Path()).Delete();
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
+// Whatever the folder holds, each next start reads at least what the start before it read, however far the save in
+// between got. The save is stopped before each of its steps in turn, and once it is allowed to finish.
+TEST_F(SaveTest, ASaveStoppedAtAnyStepOverDamagedFilesLeavesAllThatWasRead) {
+    constexpr std::string_view kSound = R"({"wins": 6, "rank": "Sergeant", "medals": []})";
+    const struct {
+        std::string_view name;
+        std::string file;
+        std::string backup;
+        int wins;       // Career, as it was read
+        int rivalWins;  // Rival, as it was read
+    } kFolders[] = {
+        {"one damaged record, taken from a sound backup",
+         R"({"Career": {"wins": 7, "rank": "Sergeant", "medals": []}, "Rival": {}})",
+         Format(R"({{"Career": {0}, "Rival": {{"wins": 3, "rank": "Private", "medals": []}}}})", kSound), 7, 3},
+        {"the same damaged record in both",
+         R"({"Career": {"wins": 7, "rank": "Sergeant", "medals": []}, "Rival": {"wins": -1}})",
+         Format(R"({{"Career": {0}, "Rival": {{"wins": -1}}}})", kSound), 7, 0},
+        {"an unreadable file beside a backup with a damaged record", R"({"Career": {"wi)",
+         Format(R"({{"Career": {0}, "Rival": {{"wins": -1}}}})", kSound), 6, 0},
+    };
+    for (const auto& [name, file, backup, wins, rivalWins] : kFolders) {
+        for (int stop = 0;; ++stop) {
+            SCOPED_TRACE(Format("{0}, stopped before step {1}", name, stop));
+            std::filesystem::remove_all(folder.Path());
+            std::filesystem::create_directories(folder.Path());
+            Put("progress.json", file);
+            Put("progress.backup.json", backup);
+
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                SaveStore store = OpenChecked();
+                int step = 0;
+                store.beforeEachStep = [&](std::string_view) {
+                    if (step++ == stop) kill(getpid(), SIGKILL);
+                };
+                store.Save("Flag", true);
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+
+            const SaveStore next = OpenChecked();
+            EXPECT_EQ(next.Load("Career", Career()).wins, wins);
+            EXPECT_EQ(next.Load("Rival", Career()).wins, rivalWins);
+            if (WIFEXITED(status)) {
+                EXPECT_TRUE(next.Load("Flag", false));
+                break;
+            }
+        }
+    }
+}
+
+// A new folder and each rename are made durable in the folder that holds them, or a power cut could take them back.
+TEST_F(SaveTest, EachSaveSyncsTheFolderAfterItsRenames) {
+    SaveStore store(PathOf("new/folder"));
+    std::vector<std::string> steps;
+    store.beforeEachStep = [&](std::string_view step) { steps.emplace_back(step); };
+    store.Save("Gold", 1);
+    store.Save("Gold", 2);
+    EXPECT_THAT(steps, testing::ElementsAre("make the folder", "sync the folder that holds it",
+                                            "sync the folder that holds it", "write progress.json.tmp",
+                                            "sync progress.json.tmp", "rename progress.json.tmp to progress.json",
+                                            "sync the folder", "write progress.json.tmp", "sync progress.json.tmp",
+                                            "rename progress.json to progress.backup.json",
+                                            "rename progress.json.tmp to progress.json", "sync the folder"));
+}
+
+// The store writes only files of its own making, and none of them through a link or into a pipe.
+TEST_F(SaveTest, WhatStandsWhereTheUnfinishedFileGoesIsClearedAndNothingOutsideTheFolderChanges) {
+    const TemporaryFolder outside;
+    const std::filesystem::path kept = std::filesystem::path(outside.Path()) / "kept.json";
+    const std::filesystem::path unmade = std::filesystem::path(outside.Path()) / "unmade.json";
+    const std::filesystem::path unfinished = PathOf("progress.json.tmp");
+    const struct {
+        std::string_view name;
+        std::function<void()> make;
+        bool told;  // a file of the store's own is removed without a word
+    } kCases[] = {
+        {"a link to a file outside", [&] { std::filesystem::create_symlink(kept, unfinished); }, true},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(unmade, unfinished); }, true},
+        {"a link to the file", [&] { std::filesystem::create_symlink(PathOf("progress.json"), unfinished); }, true},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(unfinished.c_str(), 0644), 0); }, true},
+        {"a folder holding a file",
+         [&] {
+             std::filesystem::create_directory(unfinished);
+             std::ofstream(unfinished / "inside") << "x";
+         },
+         true},
+        {"a second name of a file outside", [&] { std::filesystem::create_hard_link(kept, unfinished); }, false},
+    };
+    for (const auto& [name, make, told] : kCases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        std::ofstream(kept) << "outside";
+        Open().Save("Gold", 1);
+        make();
+        log.clear();
+
+        SaveStore store = Open();
+        store.Save("Gold", 2);
+        store.Save("Gold", 3);
+        EXPECT_EQ(Open().Load("Gold", 0), 3);
+        EXPECT_EQ(json::parse(Contents("progress.backup.json")), json::parse(R"({"Gold": 2})"));
+        for (const char* file : {"progress.json", "progress.backup.json"}) {
+            EXPECT_EQ(std::filesystem::symlink_status(PathOf(file)).type(), std::filesystem::file_type::regular);
+        }
+        EXPECT_EQ(ContentsOf(kept), "outside");
+        EXPECT_FALSE(std::filesystem::exists(unmade));
+        EXPECT_EQ(log.size(), told ? 1 : 0);
+        if (told) {
+            EXPECT_THAT(log.front(),
+                        testing::EndsWith("progress.json.tmp is not a file of the game's own, and is set aside"));
+        }
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(PathOf("progress.damaged-1.json"))), told);
+    }
+}
 // Permissions do not stop a superuser, so a file stands where the folder should be.
 TEST_F(SaveTest, AFolderThatCannotBeWrittenIsLoggedOnceAndTriedAgain) {
     Put("blocked", "");

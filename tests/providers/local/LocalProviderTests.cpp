@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,19 @@ TEST_F(LocalProviderTest, TheJournalStaysBoundedAndKeepsTheNewestEvents) {
     std::string last;
     for (std::string line; std::getline(journal, line);) last = line;
     EXPECT_EQ(last, R"({"event":"levelFailed","level":7,"name":"A \"quoted\" name"})");
+}
+
+// A pipe would hold the game up until something read it, and a link would write the events elsewhere.
+TEST_F(LocalProviderTest, TheJournalWritesNeitherIntoAPipeNorThroughALink) {
+    const TemporaryFolder outside;
+    const std::filesystem::path elsewhere = std::filesystem::path(outside.Path()) / "elsewhere.jsonl";
+    std::ofstream(elsewhere) << "";
+    ASSERT_EQ(mkfifo(PathOf(EventJournal::kFile).c_str(), 0644), 0);
+    Current().analytics.SendDesignEvent("ThroughAPipe");
+    std::filesystem::remove(PathOf(EventJournal::kFile));
+    std::filesystem::create_symlink(elsewhere, PathOf(EventJournal::kFile));
+    Current().analytics.SendDesignEvent("ThroughALink");
+    EXPECT_EQ(std::filesystem::file_size(elsewhere), 0u);
 }
 
 }  // namespace
