@@ -350,7 +350,7 @@ TEST_F(SaveTest, AnUnfinishedFileIsTakenWhereNoFileStandsAndItIsWholeAndIsNeverL
 }
 
 // Whatever the folder holds, each next start reads at least what the start before it read, however far the save in
-// between got. The save is stopped before each of its steps in turn, and once it is allowed to finish.
+// between got. The save meets a full disk, is stopped before each of its steps in turn, and is at last let finish.
 TEST_F(SaveTest, ASaveStoppedAtAnyStepOverDamagedFilesLeavesAllThatWasRead) {
     constexpr std::string_view kSound = R"({"wins": 6, "rank": "Sergeant", "medals": []})";
     const struct {
@@ -370,8 +370,9 @@ TEST_F(SaveTest, ASaveStoppedAtAnyStepOverDamagedFilesLeavesAllThatWasRead) {
          Format(R"({{"Career": {0}, "Rival": {{"wins": -1}}}})", kSound), 6, 0},
     };
     for (const auto& [name, file, backup, wins, rivalWins] : kFolders) {
-        for (int stop = 0;; ++stop) {
-            SCOPED_TRACE(Format("{0}, stopped before step {1}", name, stop));
+        for (int stop = -1;; ++stop) {
+            SCOPED_TRACE(
+                Format("{0}, {1}", name, stop < 0 ? "on a full disk" : Format("stopped before step {0}", stop)));
             std::filesystem::remove_all(folder.Path());
             std::filesystem::create_directories(folder.Path());
             Put("progress.json", file);
@@ -380,6 +381,13 @@ TEST_F(SaveTest, ASaveStoppedAtAnyStepOverDamagedFilesLeavesAllThatWasRead) {
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
+                if (stop < 0) {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    rlimit full{};
+                    getrlimit(RLIMIT_FSIZE, &full);
+                    full.rlim_cur = 8;
+                    setrlimit(RLIMIT_FSIZE, &full);
+                }
                 SaveStore store = OpenChecked();
                 int step = 0;
                 store.beforeEachStep = [&](std::string_view) {
@@ -395,8 +403,8 @@ TEST_F(SaveTest, ASaveStoppedAtAnyStepOverDamagedFilesLeavesAllThatWasRead) {
             EXPECT_EQ(next.Load("Career", Career()).wins, wins);
             EXPECT_EQ(next.Load("Rival", Career()).wins, rivalWins);
             if (WIFEXITED(status)) {
-                EXPECT_TRUE(next.Load("Flag", false));
-                break;
+                EXPECT_EQ(next.Load("Flag", false), stop >= 0);
+                if (stop >= 0) break;
             }
         }
     }
