@@ -390,7 +390,8 @@ std::error_code SaveStore::ClearUnfinished() {
 // damaged files set aside, and the file becomes the backup and the new one takes its place, each in one rename; the
 // folder is synced last, so that the renames outlast a power cut. A store that opens the folder where no file stands
 // reads the unfinished one, so at every step the folder holds at least what this store read. A write that fails, on a
-// full disk say, leaves the files as they were; a rename that fails leaves the new file whole, to be read.
+// full disk say, leaves the files as they were; a rename that fails leaves the new file whole beside them, which is
+// read where no file stands.
 std::error_code SaveStore::ReplaceFile(std::string_view text) {
     std::error_code error = MakeFolder();
     if (!error) error = ClearUnfinished();

@@ -368,6 +368,8 @@ TEST_F(SaveTest, ASaveStoppedAtAnyStepOverDamagedFilesLeavesAllThatWasRead) {
          Format(R"({{"Career": {0}, "Rival": {{"wins": -1}}}})", kSound), 7, 0},
         {"an unreadable file beside a backup with a damaged record", R"({"Career": {"wi)",
          Format(R"({{"Career": {0}, "Rival": {{"wins": -1}}}})", kSound), 6, 0},
+        {"no file, and a whole unfinished one beside the backup", "",
+         Format(R"({{"Career": {0}, "Rival": {{"wins": 3, "rank": "Private", "medals": []}}}})", kSound), 8, 3},
     };
     for (const auto& [name, file, backup, wins, rivalWins] : kFolders) {
         for (int stop = -1;; ++stop) {
@@ -375,7 +377,8 @@ TEST_F(SaveTest, ASaveStoppedAtAnyStepOverDamagedFilesLeavesAllThatWasRead) {
                 Format("{0}, {1}", name, stop < 0 ? "on a full disk" : Format("stopped before step {0}", stop)));
             std::filesystem::remove_all(folder.Path());
             std::filesystem::create_directories(folder.Path());
-            Put("progress.json", file);
+            Put(file.empty() ? "progress.json.tmp" : "progress.json",
+                file.empty() ? R"({"Career": {"wins": 8, "rank": "Sergeant", "medals": []}})" : file);
             Put("progress.backup.json", backup);
 
             const pid_t child = fork();
