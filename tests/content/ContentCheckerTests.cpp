@@ -86,6 +86,12 @@ TEST(ContentCheckerTest, RefusesEveryLevelThatCannotBePlayed) {
     const auto level = [](const std::string& waves, const std::string& rest) {
         return R"({"battle": {"lanes": [{"path": [[0, 50], [0, 0]], "waves": [)" + waves + "]}]" + rest + "}}";
     };
+    // A delivered level with one value replaced, or added to a list at "/-".
+    const auto edited = [](const char* level, const char* at, const char* json) {
+        nlohmann::json file = nlohmann::json::parse(*ReadAssetFile(Format("levels/{0}.json", level)));
+        file[nlohmann::json::json_pointer(at)] = nlohmann::json::parse(json);
+        return file.dump();
+    };
     const std::string ally = R"({"unit": "BlueRegular", "at": [0, 2]})";
     const std::string allies = R"(, "groups": [)" + ally + "]";
     const std::string thousand = R"({"unit": "BlueRegular", "count": 1000, "at": [0, 2]})";
@@ -113,6 +119,23 @@ TEST(ContentCheckerTest, RefusesEveryLevelThatCannotBePlayed) {
          R"({"battle": {"lanes": [{"path": [[0, 50], [0, 0]], "waves": ["Tank"], "rests": [)" +
              Repeated(R"({"at": 0.5, "seconds": 120})", 4000) + "]}]" + allies + "}}",
          "levels/Desert4.json: battle.lanes rest 4000 times"},
+        // Landmarks where the column would board the helicopter, round the end of a defence's lane, and where those
+        // whom boats and aircraft put down make for.
+        {"Escape1", edited("Escape1", "/terrain/landmarks/0/at", "[-2, 60]"),
+         R"(levels/Escape1.json: battle.lanes[0].path cannot be walked from its start to its end: "Mesa" at [-2, 60] )"
+         "keeps its walkers 6 m from its end"},
+        {"Escape2", edited("Escape1", "/terrain/landmarks/-", R"({"model": "Barn", "at": [-2, 60], "scale": 10})"),
+         R"(levels/Escape2.json: battle.lanes[0].path cannot be walked from its start to its end: "Barn" at [-2, 60])"},
+        {"Desert5",
+         edited("Farm1", "/terrain/landmarks",
+                R"([{"model": "Barn", "at": [0, 21], "yaw": 90, "scale": 2}, {"model": "Barn", "at": [0, 1], "yaw": 90,
+                    "scale": 2}, {"model": "Barn", "at": [10, 11], "scale": 2}, {"model": "Barn", "at": [-10, 11],
+                    "scale": 2}])"),
+         R"(levels/Desert5.json: battle.lanes[0].path cannot be walked from its start to its end: "Barn" at [0, 21])"},
+        {"Snow1", edited("Snow1", "/terrain/landmarks/-", R"({"model": "Barn", "at": [-3, 11], "scale": 10})"),
+         "levels/Snow1.json: battle.lanes[0].path cannot be walked from where its boats land to its end"},
+        {"Snow4", edited("Snow4", "/terrain/landmarks/-", R"({"model": "Barn", "at": [-7, 9], "scale": 10})"),
+         "levels/Snow4.json: battle.lanes[0].path cannot be walked from where its aircraft set troops down to its end"},
     };
     for (const auto& each : cases) Assets().Provide(Format("levels/{0}", each.level), each.json);
     const std::vector<std::string> problems = checker.Run();

@@ -8,7 +8,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Application.h"
 #include "engine/base/Random.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/save/SaveStore.h"
+#include "engine/scene/World.h"
 #include "playtest/bots/Bot.h"
 #include "support/GameTest.h"
 
@@ -111,7 +113,8 @@ struct NotLoaded {
     std::string next;                  // the level that is played after them
     int nextLevel;
     int sceneIndex = 0;
-    bool inMission = false;  // in the first special mission
+    bool inMission = false;  // in a special mission
+    int mission = 0;         // which of specialMissions7
 };
 
 std::string Farm1WithNoWaves() {
@@ -179,6 +182,13 @@ std::string Farm1UnderARiver() {
     return level.dump();
 }
 
+// A mesa stands on the end of the road, where the helicopter waits for the column.
+std::string Escape1WithAMesaAtTheEnd() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Escape1.json"));
+    level["terrain"]["landmarks"][0]["at"] = {-2, 60};
+    return level.dump();
+}
+
 // The delivered level settings with one entry naming `scene`.
 std::string CampaignWith(const char* entry, const char* scene) {
     nlohmann::json settings = nlohmann::json::parse(*ReadAssetFile("DevSettings/LevelSettings.json"));
@@ -188,17 +198,21 @@ std::string CampaignWith(const char* entry, const char* scene) {
 
 class NotLoadedLevelTest : public Testing::GameTest, public testing::WithParamInterface<NotLoaded> {};
 
-// However many levels in a row cannot be built, each is a screen that says so, and its button goes on as a win would.
+// However many levels in a row cannot be built, each is a screen that says so, with nothing of the level beside it, and
+// its button goes on as a win would.
 TEST_P(NotLoadedLevelTest, IsAScreenWhoseButtonGoesOnToTheNextLevel) {
     const NotLoaded& trial = GetParam();
     for (const auto& [path, make] : trial.files) Assets().Provide(path, make());
     SaveLevel(trial.level, trial.sceneIndex);
-    if (trial.inMission)
-        Saves().Save(Managers::Data::DataKey::SpecialMission, Managers::Data::Types::SpecialMissionData(1, 0, 0, true));
+    if (trial.inMission) {
+        Saves().Save(Managers::Data::DataKey::SpecialMission,
+                     Managers::Data::Types::SpecialMissionData(trial.mission + 1, 0, 0, true));
+    }
     game.Start();
     for (const std::string& file : trial.screens) {
         ASSERT_PLAYS(game.WaitForText(file, 10)) << file;
         ASSERT_PLAYS(game.WaitForControl("NotLoadedNext"));
+        EXPECT_FALSE(World::Find<NavMeshSurface>()) << file;  // a level refused once its ground was laid
         EXPECT_TRUE(game.Logged(file));
         ASSERT_PLAYS(game.Tap("NotLoadedNext"));
     }
@@ -233,6 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Farm4",
                   5},
         NotLoaded{{{"levels/Attack1", Attack1WithAlliesAside}}, 4, {"levels/Attack1.json"}, "Farm4", 5, 2, true},
+        NotLoaded{{{"levels/Escape1", Escape1WithAMesaAtTheEnd}}, 4, {"levels/Escape1.json"}, "Farm4", 5, 2, true, 1},
         NotLoaded{
             {{"levels/Tutorial", [] { return std::string("{ garbage"); }}}, 1, {"levels/Tutorial.json"}, "Farm1", 2},
         NotLoaded{{{"DevSettings/LevelSettings", [] { return CampaignWith("/tutorial", "Training"); }}},

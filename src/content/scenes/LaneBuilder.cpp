@@ -1,17 +1,24 @@
 #include "content/scenes/LaneBuilder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "battle/spawning/LaneTriggers.h"
 #include "battle/spawning/RestingPointHandler.h"
 #include "battle/spawning/StaticSoldiers.h"
 #include "battle/units/RedSoldier.h"
+#include "content/terrain/Polyline.h"
 #include "content/terrain/Terrain.h"
 #include "content/units/VehicleTemplates.h"
 #include "core/Tags.h"
 #include "core/events/UIEvents.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Format.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "player/troops/PlayerSpecialTroopHandler.h"
 #include "ui/indicators/EnemyIndicatorHandler.h"
 
@@ -88,16 +95,22 @@ void AddLaneTrigger(Object& parent, float width, float depth) {
     volume.Add<Trigger>();
 }
 
+// The width over which the targets at a point of the lane stand abreast: the lane's own, but for the file in which the
+// column boards the helicopter.
+float TargetsWidth(const LanePlan& plan, int point, bool endsAtHelicopter) {
+    return point == 2 && endsAtHelicopter ? kBoardingWidth : plan.width;
+}
+
+// Where a target stands across the lane, as a fraction of the targets' width from the middle.
+float Across(int target) { return static_cast<float>(target) / (RedTroopSpawner::kTargetsPerGroup - 1) - 0.5f; }
+
 // A trigger across the lane at one of its points, with five targets abreast inside it.
 template <class Trigger>
 void AddTargetGroup(Object& lane, const char* name, const LanePlan& plan, int point, float width) {
     Object& group = lane.AddChild(name, OnGround(plan.path[point]));
     group.SetLocalRotation(LookRotation(LegDirection(plan, point)));
     AddLaneTrigger<Trigger>(group, width + 2 * kTriggerOverhang, kTargetTriggerDepth);
-    for (int i = 0; i < RedTroopSpawner::kTargetsPerGroup; ++i) {
-        const float across = static_cast<float>(i) / (RedTroopSpawner::kTargetsPerGroup - 1) - 0.5f;
-        group.AddChild("Target", kRight * (across * width));
-    }
+    for (int i = 0; i < RedTroopSpawner::kTargetsPerGroup; ++i) group.AddChild("Target", kRight * (Across(i) * width));
 }
 
 template <class Trigger>
@@ -120,8 +133,8 @@ void AddLane(Object& battle, const LanePlan& plan, bool endsAtHelicopter) {
     // Units head straight for the bend and then for the end, so that is the line on which things are placed.
     auto& spline = lane.AddChild("Spline").Add<Spline>();
     spline.SetPoints({OnGround(plan.path[0]), OnGround(plan.path[1]), OnGround(plan.path[2])}, Spline::Type::Linear);
-    AddTargetGroup<RandomPathSelector>(lane, "PathChoice", plan, 1, plan.width);
-    AddTargetGroup<PathEndPoint>(lane, "EndPoint", plan, 2, endsAtHelicopter ? kBoardingWidth : plan.width);
+    AddTargetGroup<RandomPathSelector>(lane, "PathChoice", plan, 1, TargetsWidth(plan, 1, endsAtHelicopter));
+    AddTargetGroup<PathEndPoint>(lane, "EndPoint", plan, 2, TargetsWidth(plan, 2, endsAtHelicopter));
 
     Object& points = lane.AddChild("Stops");
     auto& stops = points.Add<RestingPointHandler>();
@@ -157,6 +170,60 @@ void AddSpecialTroops(Object& battle, Vec2 at, Player::PlayerTroopData::TroopCol
     handler.troopType = side;
     handler.overrideSpawnRadius = true;
     handler.spawnRadius = kSquadRadius;
+}
+
+// Where a walker that makes for a point comes to a halt: there, or as near to it as it can get on the mesh, as an agent
+// does. And whether it passes through the trigger on the way.
+struct Halt {
+    Vec2 at;
+    bool throughTrigger = false;
+};
+
+Halt WalkTowards(const NavMesh& mesh, Vec2 from, Vec2 goal, const Footprint& trigger) {
+    const NavMesh::Spot start = mesh.Nearest(from);
+    std::vector<Vec2> way{start.point};
+    mesh.FindPath(start, mesh.Nearest(goal), way);
+    Halt halt{way.back()};
+    for (std::size_t i = 1; i < way.size() && !halt.throughTrigger; ++i) {
+        halt.throughTrigger = trigger.Crosses(way[i - 1], way[i]);
+    }
+    return halt;
+}
+
+// A unit makes for one of the targets at a point of the lane, and is sent on as soon as its body touches their trigger.
+// Gives, for walkers of that radius who set out from `from`, where they go on from, or where those halt who never
+// touch it.
+std::pair<Halt, Vec2> WalkTo(const NavMesh& mesh, Vec2 from, const LanePlan& plan, int point, float width,
+                             float radius) {
+    const Vec2 across = RightOf(OnPlane(LegDirection(plan, point)));
+    const Footprint trigger{.center = plan.path[point],
+                            .axis = across,
+                            .halfSize = Vec2(width / 2 + kTriggerOverhang, kTargetTriggerDepth / 2) + radius};
+    Halt onward;
+    for (int i = 0; i < RedTroopSpawner::kTargetsPerGroup; ++i) {
+        const Vec2 target = plan.path[point] + across * (Across(i) * width);
+        const Halt halt = WalkTowards(mesh, from, target, trigger);
+        if (!halt.throughTrigger) return {halt, target};
+        if (i == RedTroopSpawner::kTargetsPerGroup / 2) onward = halt;
+    }
+    return {onward, plan.path[point]};
+}
+
+// The blocked area nearest to `from` that lies between the two points, as "\"Mesa\" at [-2, 60]", or an empty text.
+std::string InTheWay(const Object& scene, float clearance, Vec2 from, Vec2 to) {
+    const NavArea* nearest = nullptr;
+    Footprint found;
+    for (const NavArea* area : scene.GetAllInChildren<NavArea>()) {
+        const Footprint footprint = Footprint::Of(area->Owner(), area->size, area->center).Grown(clearance);
+        if (area->walkable || !footprint.Crosses(from, to)) continue;
+        if (!nearest || Distance(from, footprint.center) < Distance(from, found.center)) {
+            nearest = area;
+            found = footprint;
+        }
+    }
+    if (!nearest) return {};
+    const glm::ivec2 at(glm::round(found.center));
+    return Format("\"{0}\" at [{1}, {2}]", nearest->Owner().name, at.x, at.y);
 }
 
 // A rest stops whoever walks the lane, the enemies of a wave and a marching column alike.
@@ -217,6 +284,42 @@ RedTroopSpawnHandler& BuildBattle(Object& scene, const BattlePlan& plan) {
     AddSpecialTroops(battle, plan.squad, Player::PlayerTroopData::TroopColor::Blue);
     for (const Vec2 at : plan.enemySpecials) AddSpecialTroops(battle, at, Player::PlayerTroopData::TroopColor::Red);
     return controller;
+}
+
+// Walkers who never reach the trigger at the end of their lane stand where they halt: a column never boards the
+// helicopter, and the enemies of a defence never come on to fight, but wait where shots may not reach them. Those who
+// come by boat or by air walk from where they are put down, as near to that point of the lane as the ground allows.
+bool CheckWalks(Object& scene, const BattlePlan& plan, const std::string& file) {
+    NavMeshSurface* surface = scene.GetInChildren<NavMeshSurface>(true);
+    const NavMesh* mesh = surface ? surface->Build() : nullptr;
+    if (!mesh) return true;  // told already, and agents then walk straight
+
+    const bool escape = plan.mission == Enums::MissionType::Escape;
+    bool walked = true;
+    for (std::size_t i = 0; i < plan.lanes.size(); ++i) {
+        const LanePlan& lane = plan.lanes[i];
+        const bool fromStart = plan.AlliesMarch() || lane.over == NavMedium::Land;
+        Vec2 from = fromStart ? lane.path[0] : OnPlane(PointAlong(lane, UnloadLocation(lane) * LengthOf(lane)));
+        for (int point = fromStart ? 1 : 2; point < 3; ++point) {
+            // The mesh keeps the centre of a walker that far from its edges.
+            const auto [halt, goal] =
+                WalkTo(*mesh, from, lane, point, TargetsWidth(lane, point, escape), surface->clearance);
+            from = halt.at;
+            if (halt.throughTrigger) continue;
+            const char* start = fromStart                       ? "its start"
+                                : lane.over == NavMedium::Water ? "where its boats land"
+                                                                : "where its aircraft set troops down";
+            const std::string blocker = InTheWay(scene, surface->clearance, halt.at, goal);
+            Assets().Report({file, Format("battle.lanes[{0}].path", i),
+                             Format("cannot be walked from {0} to its end: {1} keeps its walkers {2} m from its {3}",
+                                    start, blocker.empty() ? "the ground" : blocker,
+                                    static_cast<int>(std::round(Distance(halt.at, lane.path[point]))),
+                                    point == 1 ? "bend" : "end")});
+            walked = false;
+            break;
+        }
+    }
+    return walked;
 }
 
 std::vector<Route> BattleRoutes(const BattlePlan& plan) {

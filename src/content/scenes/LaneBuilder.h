@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "content/scenes/LanePlans.h"
@@ -13,6 +14,11 @@ struct Route;
 // special-troop handlers and, in an escape mission, the helicopter. Add it before anything that asks for the
 // controller.
 Soldiers::Spawner::RedTroopSpawnHandler& BuildBattle(Engine::Object& scene, const BattlePlan& plan);
+
+// Whether the walkers of every lane can get to its end on the scene's navigation surface, which it builds: those who
+// walk the lane past its bend, and those whom boats and aircraft put down. Reports each lane that cannot be walked,
+// against the level's file. Ask once everything that stands in the way has been added.
+bool CheckWalks(Engine::Object& scene, const BattlePlan& plan, const std::string& file);
 
 // Where the units of a group stand, in ranks.
 std::vector<Engine::Vec3> GroupPlaces(const GroupPlan& group);

@@ -42,14 +42,23 @@ std::optional<Vec3> AlliesFront(const BattlePlan& battle) {
     return OnGround(battle.groups.empty() ? battle.squad : battle.groups.front().at);
 }
 
-// The order is that of the first-frame steps: the battle announces its waves to screens that are ready for them.
-void BuildLevel(Object& scene, const LevelPlan& plan, const std::string& file) {
+// The order is that of the first-frame steps: the battle announces its waves to screens that are ready for them. Only
+// the ground as built tells whether the walkers can finish their lanes. If they cannot, the level is refused: what was
+// built of it is switched off before the scene comes to life, so that none of it ever runs, and is gone at the end of
+// the frame.
+bool BuildLevel(Object& scene, const LevelPlan& plan, const std::string& file) {
     BuildGround(scene, plan);
     scene.GetInChildren<NavMeshSurface>(true)->source = file;
     BuildLevelScreens(scene, AlliesFront(plan.battle));
     BuildBattle(scene, plan.battle);
     BuildProps(scene, plan.props);
     BuildPlayerRig(scene, {OnGround(plan.view.at), plan.view.yaw});
+    if (CheckWalks(scene, plan.battle, file)) return true;
+    for (Object* part : scene.Children()) {
+        part->SetActive(false);
+        part->Destroy();
+    }
+    return false;
 }
 
 }  // namespace
@@ -60,11 +69,8 @@ void RegisterLevels() {
     for (const std::string& name : ListAssets("levels")) {
         World::RegisterScene(name, Utilities::Scenes::kLevel, [name](Object& scene) {
             const std::string path = "levels/" + name;
-            if (const auto plan = LoadAsset<LevelPlan>(path)) {
-                BuildLevel(scene, *plan, path + ".json");
-            } else {
-                BuildLevelNotLoaded(scene, path + ".json");
-            }
+            const auto plan = LoadAsset<LevelPlan>(path);
+            if (!plan || !BuildLevel(scene, *plan, path + ".json")) BuildLevelNotLoaded(scene, path + ".json");
         });
     }
     World::RegisterStandIn([](Object& scene) {

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -16,7 +17,8 @@ Vec3 NavMeshSurface::NearestWalkable(Vec3 point) {
     return {nearest.x, surface->Owner().Position().y, nearest.y};
 }
 
-void NavMeshSurface::OnCreate() {
+const NavMesh* NavMeshSurface::Build() {
+    if (std::exchange(_built, true)) return _mesh.get();
     std::vector<Footprint> blocked;
     std::vector<Footprint> walkable;
     for (const NavArea* area : Owner().SceneRoot().GetAllInChildren<NavArea>()) {
@@ -29,6 +31,11 @@ void NavMeshSurface::OnCreate() {
         Log::Error(source.empty() ? Format("The {0} has nothing to walk on", surface)
                                   : Format("{0}: the {1} has nothing to walk on", source, surface));
     }
+    return _mesh.get();
+}
+
+void NavMeshSurface::OnCreate() {
+    Build();
     Facility<Crowd>().surface = this;
 }
 
