@@ -131,6 +131,8 @@ TEST(ContentCheckerTest, RefusesLevelsWhoseAlliesCanNeitherStandNorEnd) {
     changed("Farm2", "/terrain/waters", R"([{"kind": "Sea", "points": [[30, -100], [30, 100]]}])");
     changed("Escape1", "/battle/groups/-", R"({"unit": "BlueRegular", "count": 3, "at": [20, -50]})");
     changed("Attack1", "/battle/groups/-", R"({"unit": "BlueRegular", "count": 3, "at": [20, -50]})");
+    changed("Escape2", "/battle/targets", R"([{"unit": "BlueRegular", "count": 3, "at": [20, -50]}])");
+    changed("Tutorial", "/battle/targets/-", R"({"unit": "BlueSniper", "at": [-6, 27]})");
     const std::vector<std::string> problems = checker.Run();
     for (const char* expected : {
              "levels/Farm1.json: battle.groups[0].at puts 7 of its 7 allies in the water",
@@ -139,6 +141,8 @@ TEST(ContentCheckerTest, RefusesLevelsWhoseAlliesCanNeitherStandNorEnd) {
              "levels/Farm2.json: battle.lanes[0].path starts in the water",
              "levels/Escape1.json: battle.groups[9].unit \"BlueRegular\" is an ally, but where the allies march",
              "levels/Attack1.json: battle.groups[14].unit \"BlueRegular\" is an ally",
+             "levels/Escape2.json: battle.targets[0].unit \"BlueRegular\" is an ally, but targets are enemies",
+             "levels/Tutorial.json: battle.targets[1].unit \"BlueSniper\" is an ally",
          }) {
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(expected)));
     }

@@ -111,7 +111,7 @@ struct NotLoaded {
     std::string next;                  // the level that is played after them
     int nextLevel;
     int sceneIndex = 0;
-    bool inMission = false;  // in the first special mission
+    int missionsStarted = 0;  // in the last of these special missions
 };
 
 std::string Farm1WithNoWaves() {
@@ -172,6 +172,13 @@ std::string Attack1WithAlliesAside() {
     return level.dump();
 }
 
+// An ally stands among the targets, apart from the column, and would never board the helicopter.
+std::string Escape1WithAnAllyForATarget() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Escape1.json"));
+    level["battle"]["targets"] = {{{"unit", "BlueRegular"}, {"count", 3}, {"at", {20, -50}}}};
+    return level.dump();
+}
+
 // A river runs over the allies.
 std::string Farm1UnderARiver() {
     nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm1.json"));
@@ -193,8 +200,10 @@ TEST_P(NotLoadedLevelTest, IsAScreenWhoseButtonGoesOnToTheNextLevel) {
     const NotLoaded& trial = GetParam();
     for (const auto& [path, make] : trial.files) Assets().Provide(path, make());
     SaveLevel(trial.level, trial.sceneIndex);
-    if (trial.inMission)
-        Saves().Save(Managers::Data::DataKey::SpecialMission, Managers::Data::Types::SpecialMissionData(1, 0, 0, true));
+    if (trial.missionsStarted > 0) {
+        Saves().Save(Managers::Data::DataKey::SpecialMission,
+                     Managers::Data::Types::SpecialMissionData(trial.missionsStarted, 0, 0, true));
+    }
     game.Start();
     for (const std::string& file : trial.screens) {
         ASSERT_PLAYS(game.WaitForText(file, 10)) << file;
@@ -232,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"levels/Farm1.json", "levels/Farm2.json", "levels/Farm3.json"},
                   "Farm4",
                   5},
-        NotLoaded{{{"levels/Attack1", Attack1WithAlliesAside}}, 4, {"levels/Attack1.json"}, "Farm4", 5, 2, true},
+        NotLoaded{{{"levels/Attack1", Attack1WithAlliesAside}}, 4, {"levels/Attack1.json"}, "Farm4", 5, 2, 1},
+        NotLoaded{{{"levels/Escape1", Escape1WithAnAllyForATarget}}, 4, {"levels/Escape1.json"}, "Farm4", 5, 2, 2},
         NotLoaded{
             {{"levels/Tutorial", [] { return std::string("{ garbage"); }}}, 1, {"levels/Tutorial.json"}, "Farm1", 2},
         NotLoaded{{{"DevSettings/LevelSettings", [] { return CampaignWith("/tutorial", "Training"); }}},
@@ -269,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Farm4",
                   5,
                   2,
-                  true}));
+                  1}));
 
 class UnplayableSettingsTest : public Testing::GameTest,
                                public testing::WithParamInterface<std::pair<const char*, const char*>> {};

@@ -174,6 +174,12 @@ void BattlePlan::Describe(Fields& fields) {
         fields.Check(lanes[i].waves.empty() == AlliesMarch(), Format("lanes[{0}].waves", i),
                      AlliesMarch() ? "has no use where the allies march" : "needs at least one wave");
     }
+    // An ally among them would stand apart from the column of a march, and would not end the tutorial's lesson.
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        fields.Check(!targets[i].Allied(), Format("targets[{0}].unit", i),
+                     Format("\"{0}\" is an ally, but targets are enemies, whose fall ends the tutorial's lesson",
+                            targets[i].unit.Name()));
+    }
     CheckTotals(fields);
     AlliesMarch() ? CheckMarchers(fields) : CheckWaves(fields);
 }
