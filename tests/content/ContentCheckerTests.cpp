@@ -234,6 +234,29 @@ TEST(ContentCheckerTest, RefusesAlliesThatCannotFight) {
     }
 }
 
+// A roster that would march with a troop that never walks, or list a troop that brings nobody.
+TEST(ContentCheckerTest, RefusesRostersThatSendTheWrongUnits) {
+    Tools::ContentChecker checker;
+    nlohmann::json roster = nlohmann::json::parse(*ReadAssetFile("DevSettings/TroopSettings.json"));
+    roster["troopList"].push_back({{"blueSoldierPrefab", "BlueTowerGunner"}, {"count", 1}});
+    roster["troopList"].push_back({{"blueSoldierPrefab", "BlueSniper"}, {"count", 0}});
+    Assets().Provide("DevSettings/TroopSettings", roster.dump());
+    nlohmann::json gunner = nlohmann::json::parse(*ReadAssetFile("troops/TowerGunner.json"));
+    gunner["blueMoveSpeed"] = 3;  // which quiets the complaint about its speed, but does not make it walk
+    Assets().Provide("troops/TowerGunner", gunner.dump());
+
+    const std::vector<std::string> problems = checker.Run();
+    for (const char* expected : {
+             R"(troopList[1].blueSoldierPrefab names "BlueTowerGunner", who fights where it is put and never walks)",
+             "troopList[2].count is 0, but must be at least 1",
+         }) {
+        EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(Format("TroopSettings.json: {0}", expected))));
+    }
+    EXPECT_THAT(problems, testing::Contains("levels/Escape1.json: battle.mission needs allies who march, but in "
+                                            "DevSettings/TroopSettings.json troopList[1].blueSoldierPrefab "
+                                            "\"BlueTowerGunner\" never walks"));
+}
+
 TEST(ContentCheckerTest, RefusesMarchesWithNobodyToMarch) {
     Tools::ContentChecker checker;
     Assets().Provide("DevSettings/TroopSettings", "{}");

@@ -179,6 +179,20 @@ std::string Escape1WithAnAllyForATarget() {
     return level.dump();
 }
 
+// The delivered roster with one change.
+std::string RosterWith(const char* at, const char* json) {
+    nlohmann::json roster = nlohmann::json::parse(*ReadAssetFile("DevSettings/TroopSettings.json"));
+    roster[nlohmann::json::json_pointer(at)] = nlohmann::json::parse(json);
+    return roster.dump();
+}
+
+// A tower gunner, given a speed, marches with the column, but never walks: the escape would never end.
+std::string TowerGunnerWithASpeed() {
+    nlohmann::json gunner = nlohmann::json::parse(*ReadAssetFile("troops/TowerGunner.json"));
+    gunner["blueMoveSpeed"] = 3;
+    return gunner.dump();
+}
+
 // A river runs over the allies.
 std::string Farm1UnderARiver() {
     nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm1.json"));
@@ -243,6 +257,24 @@ INSTANTIATE_TEST_SUITE_P(
                   5},
         NotLoaded{{{"levels/Attack1", Attack1WithAlliesAside}}, 4, {"levels/Attack1.json"}, "Farm4", 5, 2, 1},
         NotLoaded{{{"levels/Escape1", Escape1WithAnAllyForATarget}}, 4, {"levels/Escape1.json"}, "Farm4", 5, 2, 2},
+        NotLoaded{
+            {{"DevSettings/TroopSettings",
+              [] { return RosterWith("/troopList/-", R"({"blueSoldierPrefab": "BlueTowerGunner", "count": 1})"); }},
+             {"troops/TowerGunner", TowerGunnerWithASpeed}},
+            4,
+            {"levels/Escape1.json"},
+            "Farm4",
+            5,
+            2,
+            2},
+        // The roster's only troop brings nobody, which would lose the attack as it began.
+        NotLoaded{{{"DevSettings/TroopSettings", [] { return RosterWith("/troopList/0/count", "0"); }}},
+                  4,
+                  {"levels/Attack1.json"},
+                  "Farm4",
+                  5,
+                  2,
+                  1},
         NotLoaded{
             {{"levels/Tutorial", [] { return std::string("{ garbage"); }}}, 1, {"levels/Tutorial.json"}, "Farm1", 2},
         NotLoaded{{{"DevSettings/LevelSettings", [] { return CampaignWith("/tutorial", "Training"); }}},

@@ -45,6 +45,7 @@ std::string Unfit(const Template& unit, bool marches) {
     const Settings::SoldierStats* stats = AllyStats(unit);
     if (!stats) return Format("\"{0}\" is not an ally", unit.Name());
     if (!stats->FitToFight()) return Format("\"{0}\" has a blueMaxHP of {1}", unit.Name(), stats->blueMaxHP);
+    if (marches && !Soldiers::SoldierBase::Walks(unit)) return Format("\"{0}\" never walks", unit.Name());
     if (marches && !stats->FitToMarch()) {
         return Format("\"{0}\" has a blueMoveSpeed of {1}", unit.Name(), stats->blueMoveSpeed);
     }

@@ -7,9 +7,16 @@ namespace Settings {
 
 using namespace Engine;
 
+namespace {
+
+// An entry that brings nobody is refused whole: were it the only one, a march would set out without marchers.
+constexpr Rule kTroopCount{.min = 1, .max = kUnitCount.max, .required = true};
+
+}  // namespace
+
 void Troop::Describe(Fields& fields) {
     fields("blueSoldierPrefab", blueSoldierPrefab, kRequired);
-    fields("count", count, kUnitCount);
+    fields("count", count, kTroopCount);
 }
 
 void TroopUnlock::Describe(Fields& fields) {
