@@ -234,12 +234,16 @@ TEST(ContentCheckerTest, RefusesAlliesThatCannotFight) {
     }
 }
 
-// A roster that would march with a troop that never walks, or list a troop that brings nobody.
+// A roster that would send allies, props or vehicles down the enemies' lanes, march with a troop that never walks, or
+// list a troop that brings nobody.
 TEST(ContentCheckerTest, RefusesRostersThatSendTheWrongUnits) {
     Tools::ContentChecker checker;
     nlohmann::json roster = nlohmann::json::parse(*ReadAssetFile("DevSettings/TroopSettings.json"));
     roster["troopList"].push_back({{"blueSoldierPrefab", "BlueTowerGunner"}, {"count", 1}});
     roster["troopList"].push_back({{"blueSoldierPrefab", "BlueSniper"}, {"count", 0}});
+    roster["specialEnemyTroops"][0]["redSoldiers"] = {"RedShotgun", "BlueRegular", "Props/GasTankBig", "Truck",
+                                                      "RedTowerGunner"};
+    roster["specialEnemyTroops"][3]["soldiersHardLevel"].push_back("BlueRPG");
     Assets().Provide("DevSettings/TroopSettings", roster.dump());
     nlohmann::json gunner = nlohmann::json::parse(*ReadAssetFile("troops/TowerGunner.json"));
     gunner["blueMoveSpeed"] = 3;  // which quiets the complaint about its speed, but does not make it walk
@@ -247,6 +251,11 @@ TEST(ContentCheckerTest, RefusesRostersThatSendTheWrongUnits) {
 
     const std::vector<std::string> problems = checker.Run();
     for (const char* expected : {
+             R"(specialEnemyTroops[0].redSoldiers[1] names "BlueRegular", which is not an enemy who walks)",
+             R"(specialEnemyTroops[0].redSoldiers[2] names "Props/GasTankBig", which is not an enemy)",
+             R"(specialEnemyTroops[0].redSoldiers[3] names "Truck", which is not an enemy)",
+             R"(specialEnemyTroops[0].redSoldiers[4] names "RedTowerGunner", which is not an enemy)",
+             R"(specialEnemyTroops[3].soldiersHardLevel[2] names "BlueRPG", which is not an enemy)",
              R"(troopList[1].blueSoldierPrefab names "BlueTowerGunner", who fights where it is put and never walks)",
              "troopList[2].count is 0, but must be at least 1",
          }) {
