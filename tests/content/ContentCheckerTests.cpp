@@ -52,8 +52,10 @@ TEST(ContentCheckerTest, RefusesEveryListEntryOfAnotherKind) {
     Tools::ContentChecker checker;
     Assets().Provide("DevSettings/LevelSettings", R"({"tutorial": "Core",
         "levelThemes": [{"levels": ["Farm1", "Startup", "Morning", "GunRange", "Farm5", "Farm6"]}],
-        "specialMissions7": [{"mission": "Attack1", "missionType": "Attack"}, {"mission": "Noon", "missionType": "Night"}],
-        "specialMissionsNightOnly": [{"mission": "Gallery", "missionType": "Night"}],
+        "specialMissions7": [{"mission": "Attack1", "missionType": "Attack"}, {"mission": "Noon", "missionType": "Night"},
+                             {"mission": "Farm2", "missionType": "Defense"}],
+        "specialMissionsNightOnly": [{"mission": "Gallery", "missionType": "Night"},
+                                     {"mission": "Farm3", "missionType": "Defense"}],
         "environments": ["Noon", "Farm2", "Core", "Startup", "GunRange"]})");
     const std::vector<std::string> problems = checker.Run();
     for (const char* expected : {
@@ -63,6 +65,9 @@ TEST(ContentCheckerTest, RefusesEveryListEntryOfAnotherKind) {
              R"(levelThemes[0].levels[3] names "GunRange", which is not a level)",
              R"(specialMissions7[1].mission names "Noon", which is not a level)",
              R"(specialMissionsNightOnly[0].mission names "Gallery", which is not a level)",
+             "specialMissions7[2].missionType is Defense, but a special mission is an Attack, an Escape or a Night",
+             "specialMissionsNightOnly[1].missionType is Defense, but a special mission is an Attack, an Escape or "
+             "a Night",
              R"(environments[1] names "Farm2", which is not an environment)",
              R"(environments[2] names "Core", which is not an environment)",
              R"(environments[3] names "Startup", which is not an environment)",
