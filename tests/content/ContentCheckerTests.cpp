@@ -52,8 +52,10 @@ TEST(ContentCheckerTest, RefusesEveryListEntryOfAnotherKind) {
     Tools::ContentChecker checker;
     Assets().Provide("DevSettings/LevelSettings", R"({"tutorial": "Core",
         "levelThemes": [{"levels": ["Farm1", "Startup", "Morning", "GunRange", "Farm5", "Farm6"]}],
-        "specialMissions7": [{"mission": "Attack1", "missionType": "Attack"}, {"mission": "Noon", "missionType": "Night"}],
-        "specialMissionsNightOnly": [{"mission": "Gallery", "missionType": "Night"}],
+        "specialMissions7": [{"mission": "Attack1", "missionType": "Attack"}, {"mission": "Noon", "missionType": "Night"},
+                             {"mission": "Farm2", "missionType": "Defense"}],
+        "specialMissionsNightOnly": [{"mission": "Gallery", "missionType": "Night"},
+                                     {"mission": "Farm3", "missionType": "Defense"}],
         "environments": ["Noon", "Farm2", "Core", "Startup", "GunRange"]})");
     const std::vector<std::string> problems = checker.Run();
     for (const char* expected : {
@@ -63,6 +65,9 @@ TEST(ContentCheckerTest, RefusesEveryListEntryOfAnotherKind) {
              R"(levelThemes[0].levels[3] names "GunRange", which is not a level)",
              R"(specialMissions7[1].mission names "Noon", which is not a level)",
              R"(specialMissionsNightOnly[0].mission names "Gallery", which is not a level)",
+             "specialMissions7[2].missionType is Defense, but a special mission is an Attack, an Escape or a Night",
+             "specialMissionsNightOnly[1].missionType is Defense, but a special mission is an Attack, an Escape or "
+             "a Night",
              R"(environments[1] names "Farm2", which is not an environment)",
              R"(environments[2] names "Core", which is not an environment)",
              R"(environments[3] names "Startup", which is not an environment)",
@@ -154,6 +159,8 @@ TEST(ContentCheckerTest, RefusesLevelsWhoseAlliesCanNeitherStandNorEnd) {
     changed("Farm2", "/terrain/waters", R"([{"kind": "Sea", "points": [[30, -100], [30, 100]]}])");
     changed("Escape1", "/battle/groups/-", R"({"unit": "BlueRegular", "count": 3, "at": [20, -50]})");
     changed("Attack1", "/battle/groups/-", R"({"unit": "BlueRegular", "count": 3, "at": [20, -50]})");
+    changed("Escape2", "/battle/targets", R"([{"unit": "BlueRegular", "count": 3, "at": [20, -50]}])");
+    changed("Tutorial", "/battle/targets/-", R"({"unit": "BlueSniper", "at": [-6, 27]})");
     const std::vector<std::string> problems = checker.Run();
     for (const char* expected : {
              "levels/Farm1.json: battle.groups[0].at puts 7 of its 7 allies in the water",
@@ -162,6 +169,8 @@ TEST(ContentCheckerTest, RefusesLevelsWhoseAlliesCanNeitherStandNorEnd) {
              "levels/Farm2.json: battle.lanes[0].path starts in the water",
              "levels/Escape1.json: battle.groups[9].unit \"BlueRegular\" is an ally, but where the allies march",
              "levels/Attack1.json: battle.groups[14].unit \"BlueRegular\" is an ally",
+             "levels/Escape2.json: battle.targets[0].unit \"BlueRegular\" is an ally, but targets are enemies",
+             "levels/Tutorial.json: battle.targets[1].unit \"BlueSniper\" is an ally",
          }) {
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(expected)));
     }
@@ -251,6 +260,38 @@ TEST(ContentCheckerTest, RefusesAlliesThatCannotFight) {
          }) {
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(expected)));
     }
+}
+
+// A roster that would send allies, props or vehicles down the enemies' lanes, march with a troop that never walks, or
+// list a troop that brings nobody.
+TEST(ContentCheckerTest, RefusesRostersThatSendTheWrongUnits) {
+    Tools::ContentChecker checker;
+    nlohmann::json roster = nlohmann::json::parse(*ReadAssetFile("DevSettings/TroopSettings.json"));
+    roster["troopList"].push_back({{"blueSoldierPrefab", "BlueTowerGunner"}, {"count", 1}});
+    roster["troopList"].push_back({{"blueSoldierPrefab", "BlueSniper"}, {"count", 0}});
+    roster["specialEnemyTroops"][0]["redSoldiers"] = {"RedShotgun", "BlueRegular", "Props/GasTankBig", "Truck",
+                                                      "RedTowerGunner"};
+    roster["specialEnemyTroops"][3]["soldiersHardLevel"].push_back("BlueRPG");
+    Assets().Provide("DevSettings/TroopSettings", roster.dump());
+    nlohmann::json gunner = nlohmann::json::parse(*ReadAssetFile("troops/TowerGunner.json"));
+    gunner["blueMoveSpeed"] = 3;  // which quiets the complaint about its speed, but does not make it walk
+    Assets().Provide("troops/TowerGunner", gunner.dump());
+
+    const std::vector<std::string> problems = checker.Run();
+    for (const char* expected : {
+             R"(specialEnemyTroops[0].redSoldiers[1] names "BlueRegular", which is not an enemy who walks)",
+             R"(specialEnemyTroops[0].redSoldiers[2] names "Props/GasTankBig", which is not an enemy)",
+             R"(specialEnemyTroops[0].redSoldiers[3] names "Truck", which is not an enemy)",
+             R"(specialEnemyTroops[0].redSoldiers[4] names "RedTowerGunner", which is not an enemy)",
+             R"(specialEnemyTroops[3].soldiersHardLevel[2] names "BlueRPG", which is not an enemy)",
+             R"(troopList[1].blueSoldierPrefab names "BlueTowerGunner", who fights where it is put and never walks)",
+             "troopList[2].count is 0, but must be at least 1",
+         }) {
+        EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(Format("TroopSettings.json: {0}", expected))));
+    }
+    EXPECT_THAT(problems, testing::Contains("levels/Escape1.json: battle.mission needs allies who march, but in "
+                                            "DevSettings/TroopSettings.json troopList[1].blueSoldierPrefab "
+                                            "\"BlueTowerGunner\" never walks"));
 }
 
 TEST(ContentCheckerTest, RefusesMarchesWithNobodyToMarch) {

@@ -113,8 +113,7 @@ struct NotLoaded {
     std::string next;                  // the level that is played after them
     int nextLevel;
     int sceneIndex = 0;
-    bool inMission = false;  // in a special mission
-    int mission = 0;         // which of specialMissions7
+    int missionsStarted = 0;  // in the last of these special missions
 };
 
 std::string Farm1WithNoWaves() {
@@ -175,6 +174,27 @@ std::string Attack1WithAlliesAside() {
     return level.dump();
 }
 
+// An ally stands among the targets, apart from the column, and would never board the helicopter.
+std::string Escape1WithAnAllyForATarget() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Escape1.json"));
+    level["battle"]["targets"] = {{{"unit", "BlueRegular"}, {"count", 3}, {"at", {20, -50}}}};
+    return level.dump();
+}
+
+// The delivered roster with one change.
+std::string RosterWith(const char* at, const char* json) {
+    nlohmann::json roster = nlohmann::json::parse(*ReadAssetFile("DevSettings/TroopSettings.json"));
+    roster[nlohmann::json::json_pointer(at)] = nlohmann::json::parse(json);
+    return roster.dump();
+}
+
+// A tower gunner, given a speed, marches with the column, but never walks: the escape would never end.
+std::string TowerGunnerWithASpeed() {
+    nlohmann::json gunner = nlohmann::json::parse(*ReadAssetFile("troops/TowerGunner.json"));
+    gunner["blueMoveSpeed"] = 3;
+    return gunner.dump();
+}
+
 // A river runs over the allies.
 std::string Farm1UnderARiver() {
     nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm1.json"));
@@ -204,9 +224,9 @@ TEST_P(NotLoadedLevelTest, IsAScreenWhoseButtonGoesOnToTheNextLevel) {
     const NotLoaded& trial = GetParam();
     for (const auto& [path, make] : trial.files) Assets().Provide(path, make());
     SaveLevel(trial.level, trial.sceneIndex);
-    if (trial.inMission) {
+    if (trial.missionsStarted > 0) {
         Saves().Save(Managers::Data::DataKey::SpecialMission,
-                     Managers::Data::Types::SpecialMissionData(trial.mission + 1, 0, 0, true));
+                     Managers::Data::Types::SpecialMissionData(trial.missionsStarted, 0, 0, true));
     }
     game.Start();
     for (const std::string& file : trial.screens) {
@@ -246,8 +266,27 @@ INSTANTIATE_TEST_SUITE_P(
                   {"levels/Farm1.json", "levels/Farm2.json", "levels/Farm3.json"},
                   "Farm4",
                   5},
-        NotLoaded{{{"levels/Attack1", Attack1WithAlliesAside}}, 4, {"levels/Attack1.json"}, "Farm4", 5, 2, true},
-        NotLoaded{{{"levels/Escape1", Escape1WithAMesaAtTheEnd}}, 4, {"levels/Escape1.json"}, "Farm4", 5, 2, true, 1},
+        NotLoaded{{{"levels/Attack1", Attack1WithAlliesAside}}, 4, {"levels/Attack1.json"}, "Farm4", 5, 2, 1},
+        NotLoaded{{{"levels/Escape1", Escape1WithAMesaAtTheEnd}}, 4, {"levels/Escape1.json"}, "Farm4", 5, 2, 2},
+        NotLoaded{{{"levels/Escape1", Escape1WithAnAllyForATarget}}, 4, {"levels/Escape1.json"}, "Farm4", 5, 2, 2},
+        NotLoaded{
+            {{"DevSettings/TroopSettings",
+              [] { return RosterWith("/troopList/-", R"({"blueSoldierPrefab": "BlueTowerGunner", "count": 1})"); }},
+             {"troops/TowerGunner", TowerGunnerWithASpeed}},
+            4,
+            {"levels/Escape1.json"},
+            "Farm4",
+            5,
+            2,
+            2},
+        // The roster's only troop brings nobody, which would lose the attack as it began.
+        NotLoaded{{{"DevSettings/TroopSettings", [] { return RosterWith("/troopList/0/count", "0"); }}},
+                  4,
+                  {"levels/Attack1.json"},
+                  "Farm4",
+                  5,
+                  2,
+                  1},
         NotLoaded{
             {{"levels/Tutorial", [] { return std::string("{ garbage"); }}}, 1, {"levels/Tutorial.json"}, "Farm1", 2},
         NotLoaded{{{"DevSettings/LevelSettings", [] { return CampaignWith("/tutorial", "Training"); }}},
@@ -284,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Farm4",
                   5,
                   2,
-                  true}));
+                  1}));
 
 class UnplayableSettingsTest : public Testing::GameTest,
                                public testing::WithParamInterface<std::pair<const char*, const char*>> {};

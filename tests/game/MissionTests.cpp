@@ -86,6 +86,33 @@ TEST_P(SpecialMission, KeepsATroopThatIsClaimedAfterIt) {
     EXPECT_EQ(DataManager::Instance()->LoadTroopData().TroopUnlockIndex(), before + 1);
 }
 
+using DefenceAmongMissions = LevelTest;
+
+// A defence never moves the count of special missions on, so it would be offered after itself for ever. It is left out
+// of the list, and the campaign goes on with the others.
+TEST_F(DefenceAmongMissions, IsPassedOverAndTheCampaignGoesOn) {
+    const std::string campaign = Format(R"({{"tutorial": "Tutorial", "environments": ["Noon"],
+        "levelThemes": [{{"levels": ["{0}", "{0}", "{0}", "{0}", "{0}", "{0}"]}}],
+        "specialMissions7": [{{"mission": "Farm2", "missionType": "Defense"}},
+                             {{"mission": "{1}", "missionType": "Attack"}}]}})",
+                                        kLevelScene, kMissionScene);
+    Assets().Provide(Settings::LevelSettings::kPath, campaign);
+    ProvideLevel(kLevelScene, kWalkover);
+    ProvideLevel("Farm2", kWalkover);
+    ProvideLevel(kMissionScene, R"("mission": "Attack", "lanes": [{"path": [[0, -20], [0, 20]]}],
+                                   "groups": [{"unit": "RedRegular", "count": 2, "at": [0, 10], "yaw": 180}])");
+    SaveLevel(6, 4);
+    SaveStrongLoadout();
+    game.Start();
+    Bot good(BotKind::Good, game);
+    ASSERT_PLAYS(good.PlayToLevel(9));
+
+    std::vector<std::string> scenes;
+    for (const LevelResult& result : good.Results()) scenes.push_back(result.scene);
+    EXPECT_THAT(scenes, testing::ElementsAre(kLevelScene, kMissionScene, kLevelScene));
+    EXPECT_TRUE(game.Logged("LevelSettings.json: specialMissions7[0].missionType is Defense"));
+}
+
 class TroopAndMission : public EndOfLevelTest {
 protected:
     // The allies whose new-member marker is up.

@@ -182,24 +182,48 @@ void CheckEnemyLevels(const Inspection& file, const DevSettings::RedTroopLevelSe
                  Format("gives no troop level of 1 or more after level {0}", coveredTo));
 }
 
+// An ally who may march, and the file and field that name it.
+struct Marcher {
+    Template ally;
+    std::string path;
+    std::string field;
+};
+
 // The allies of the roster and its unlocks march in attack and escape missions. The store's troops do not march yet,
 // but are held to the same, so that one can join a march without a change of content.
-std::vector<Template> Marchers() {
-    std::vector<Template> marchers;
+std::vector<Marcher> Marchers() {
+    std::vector<Marcher> marchers;
     for (const auto& [path, roster] : Assets().Loaded<TroopSettings>()) {
-        for (const Troop& troop : roster->troopList) marchers.push_back(troop.blueSoldierPrefab);
-        for (const TroopUnlock& unlock : roster->unlockableSoldiers)
-            std::ranges::copy(unlock.blue, back_inserter(marchers));
+        for (std::size_t i = 0; i < roster->troopList.size(); ++i) {
+            marchers.push_back(
+                {roster->troopList[i].blueSoldierPrefab, path, Format("troopList[{0}].blueSoldierPrefab", i)});
+        }
+        for (std::size_t i = 0; i < roster->unlockableSoldiers.size(); ++i) {
+            const std::vector<Template>& allies = roster->unlockableSoldiers[i].blue;
+            for (std::size_t j = 0; j < allies.size(); ++j) {
+                marchers.push_back({allies[j], path, Format("unlockableSoldiers[{0}].blue[{1}]", i, j)});
+            }
+        }
     }
     for (const auto& [path, store] : Assets().Loaded<TroopStoreSettings>()) {
-        for (const TroopStoreExclusive& troop : store->exclusiveTroops) marchers.push_back(troop.prefab);
+        for (std::size_t i = 0; i < store->exclusiveTroops.size(); ++i) {
+            marchers.push_back({store->exclusiveTroops[i].prefab, path, Format("exclusiveTroops[{0}].prefab", i)});
+        }
     }
     return marchers;
 }
 
-// Every ally is fit to fight, and every one that may march is fit to march.
+// Every ally is fit to fight, and every one that may march walks, and is fit to march. A sentry's speed is no help: it
+// never walks, so the roster that sends it is told, and not its stats.
 void CheckAllies() {
-    const std::vector<Template> marchers = Marchers();
+    std::vector<Template> walkers;  // who may march
+    for (const Marcher& marcher : Marchers()) {
+        const bool walks = !Holds<Soldiers::BlueSoldier>(marcher.ally) || Soldiers::SoldierBase::Walks(marcher.ally);
+        Inspection{marcher.path}.Require(
+            walks, marcher.field,
+            Format("names \"{0}\", who fights where it is put and never walks, but may march", marcher.ally.Name()));
+        if (walks) walkers.push_back(marcher.ally);
+    }
     const auto files = Assets().Loaded<SoldierStats>();
     for (const Template& source : Templates::All()) {
         const auto* ally = source.Prototype().Get<Soldiers::BlueSoldier>();
@@ -209,7 +233,7 @@ void CheckAllies() {
         const Inspection stats{file->first};
         stats.Require(ally->stats->FitToFight(), "blueMaxHP",
                       Format("must be at least 1 for the ally \"{0}\"", source.Name()));
-        stats.Require(ally->stats->FitToMarch() || std::ranges::count(marchers, source) == 0, "blueMoveSpeed",
+        stats.Require(ally->stats->FitToMarch() || std::ranges::count(walkers, source) == 0, "blueMoveSpeed",
                       Format("must be above 0 for the ally \"{0}\", who may march", source.Name()));
     }
 }

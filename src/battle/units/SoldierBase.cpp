@@ -32,6 +32,11 @@ SoldierBase* SoldierBase::Of(const Object& tagged) {
     return hasSide ? tagged.GetInParent<SoldierBase>() : nullptr;
 }
 
+bool SoldierBase::Walks(const Template& unit) {
+    const auto* agent = unit ? unit.Prototype().Get<NavAgent>() : nullptr;
+    return agent && agent->Enabled() && unit.Prototype().Get<SoldierBase>();
+}
+
 SoldierHealth& SoldierBase::Health() const { return *_health; }
 NavAgent& SoldierBase::Agent() const { return *_navMeshAgent; }
 AnimationHandler* SoldierBase::AnimHandler() const { return _animHandler.Get(); }

@@ -3,6 +3,7 @@
 #include "battle/units/SoldierEvents.h"
 #include "core/Tags.h"
 #include "engine/assets/Asset.h"
+#include "engine/scene/Template.h"
 
 namespace Engine {
 class NavAgent;
@@ -34,6 +35,9 @@ public:
 
     // The unit that a collider's object belongs to, if the object is tagged with a side.
     static SoldierBase* Of(const Engine::Object& tagged);
+    // Whether copies of the template are units that walk where they are sent, whatever their speed. A sentry's agent
+    // is off for good, and a passenger's until its vehicle puts it down.
+    static bool Walks(const Engine::Template& unit);
 
     // The unit's parts, from its creation on. Those that it may lack are pointers.
     const Settings::SoldierStats& Stats() const { return *stats; }

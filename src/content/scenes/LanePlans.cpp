@@ -45,6 +45,7 @@ std::string Unfit(const Template& unit, bool marches) {
     const Settings::SoldierStats* stats = AllyStats(unit);
     if (!stats) return Format("\"{0}\" is not an ally", unit.Name());
     if (!stats->FitToFight()) return Format("\"{0}\" has a blueMaxHP of {1}", unit.Name(), stats->blueMaxHP);
+    if (marches && !Soldiers::SoldierBase::Walks(unit)) return Format("\"{0}\" never walks", unit.Name());
     if (marches && !stats->FitToMarch()) {
         return Format("\"{0}\" has a blueMoveSpeed of {1}", unit.Name(), stats->blueMoveSpeed);
     }
@@ -173,6 +174,12 @@ void BattlePlan::Describe(Fields& fields) {
     for (std::size_t i = 0; i < lanes.size(); ++i) {
         fields.Check(lanes[i].waves.empty() == AlliesMarch(), Format("lanes[{0}].waves", i),
                      AlliesMarch() ? "has no use where the allies march" : "needs at least one wave");
+    }
+    // An ally among them would stand apart from the column of a march, and would not end the tutorial's lesson.
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        fields.Check(!targets[i].Allied(), Format("targets[{0}].unit", i),
+                     Format("\"{0}\" is an ally, but targets are enemies, whose fall ends the tutorial's lesson",
+                            targets[i].unit.Name()));
     }
     CheckTotals(fields);
     AlliesMarch() ? CheckMarchers(fields) : CheckWaves(fields);

@@ -24,7 +24,11 @@ void LevelTheme::Describe(Fields& fields) {
 
 void SpecialMission::Describe(Fields& fields) {
     fields("mission", mission, kRequiredScene);
-    fields("missionType", missionType, kRequired);
+    // Only the other kinds move the count of missions on, so a defence here would be offered after itself for ever.
+    if (fields("missionType", missionType, kRequired)) {
+        fields.Check(missionType != Enums::MissionType::Defense, "missionType",
+                     "is Defense, but a special mission is an Attack, an Escape or a Night");
+    }
 }
 
 const std::vector<SpecialMission>& LevelSettings::SpecialMissions(Enums::WaveVariant variant) const {

@@ -1,5 +1,6 @@
 #include "core/settings/TroopSettings.h"
 
+#include "battle/units/RedSoldier.h"
 #include "core/settings/Limits.h"
 #include "engine/assets/Fields.h"
 
@@ -7,9 +8,26 @@ namespace Settings {
 
 using namespace Engine;
 
+namespace {
+
+// An entry that brings nobody is refused whole: were it the only one, a march would set out without marchers.
+constexpr Rule kTroopCount{.min = 1, .max = kUnitCount.max, .required = true};
+
+// Special enemies join the batches of infantry that walk down the lanes, and take passengers' seats in vehicles, so
+// each is an enemy on foot who walks. An ally there would come down the enemies' lanes on the player's side, a sentry
+// would stay at the lane's start, and a vehicle that carries passengers would fill its seats with more of itself.
+bool IsEnemyWhoWalks(std::string_view name) {
+    const Template unit = Templates::Find(name);
+    return unit.Prototype().Get<Soldiers::RedSoldier>() && Soldiers::SoldierBase::Walks(unit);
+}
+
+constexpr Rule kSpecialEnemies{.kind = {IsEnemyWhoWalks, "an enemy who walks"}};
+
+}  // namespace
+
 void Troop::Describe(Fields& fields) {
     fields("blueSoldierPrefab", blueSoldierPrefab, kRequired);
-    fields("count", count, kUnitCount);
+    fields("count", count, kTroopCount);
 }
 
 void TroopUnlock::Describe(Fields& fields) {
@@ -43,10 +61,10 @@ void SpecialEnemyTroops::Describe(Fields& fields) {
     fields("levelStart", levelStart, kNotNegative);
     fields("levelEnd", levelEnd, kNotNegative);
     fields("count", count, kUnitCount);
-    fields("redSoldiers", redSoldiers);
+    fields("redSoldiers", redSoldiers, kSpecialEnemies);
     fields.Check(count == 0 || !redSoldiers.empty(), "redSoldiers", "needs a unit to pick");
     fields("countHardLevel", countHardLevel, kUnitCount);
-    fields("soldiersHardLevel", soldiersHardLevel);
+    fields("soldiersHardLevel", soldiersHardLevel, kSpecialEnemies);
     fields.Check(countHardLevel == 0 || !soldiersHardLevel.empty(), "soldiersHardLevel", "needs a unit to pick");
 }
 

@@ -95,6 +95,10 @@ bool Fields::RefuseName(std::string_view name) {
     return Refuse(fmt::format("names \"{}\", which does not exist", name));
 }
 
+bool Fields::OfKind(std::string_view name, const Kind& kind) {
+    return !kind.is || kind.is(name) || Refuse(fmt::format("names \"{}\", which is not {}", name, kind.what));
+}
+
 bool Fields::NumberWithin(double& value, const Rule& rule, double limit) {
     if (!Number(value)) return false;
     // A float's rounding is forgiven, so that a limit written as 0.1f admits a 0.1 in the file.

@@ -17,12 +17,20 @@
 
 namespace Engine {
 
-// What a field's value must satisfy. On a list or a vector, the limits and `exists` hold for each element.
+// The kind of thing that a name must name, beyond that it exists: {IsGuard, "a guard"} refuses the name of anything
+// else as `names "Dog", which is not a guard`.
+struct Kind {
+    bool (*is)(std::string_view name) = nullptr;
+    const char* what = "";
+};
+
+// What a field's value must satisfy. On a list or a vector, the limits, `exists` and `kind` hold for each element.
 struct Rule {
     double min = -std::numeric_limits<double>::infinity();
     double max = std::numeric_limits<double>::infinity();
     bool required = false;                            // present, sound and not empty, or the whole record is refused
     bool (*exists)(std::string_view name) = nullptr;  // for a text that names something, such as a scene
+    Kind kind;                                        // for something found by name, such as a template
     bool keepsPlaces = false;  // for a list whose indices are ids: a bad element becomes a blank one
 };
 
@@ -90,7 +98,7 @@ public:
 
     // Carries the value at the present place. False when it was refused.
     template <class T>
-    bool Transfer(T& value, const Rule& = {}) {
+    bool Transfer(T& value, [[maybe_unused]] const Rule& rule = {}) {
         if constexpr (Record<T>) {
             return TransferRecord(value);
         } else if constexpr (std::is_enum_v<T>) {
@@ -101,7 +109,10 @@ public:
         } else {
             static_assert(FoundByName<T>, "This type cannot stand in a data file");
             std::string name;
-            return Text(name) && (FindByName(name, value) || RefuseName(name));
+            T found = value;
+            if (!Text(name) || !(FindByName(name, found) || RefuseName(name)) || !OfKind(name, rule.kind)) return false;
+            value = std::move(found);
+            return true;
         }
     }
     bool Transfer(bool& value, const Rule& rule = {});
@@ -185,6 +196,7 @@ private:
     }
 
     bool RefuseName(std::string_view name);
+    bool OfKind(std::string_view name, const Kind& kind);
     bool NumberWithin(double& value, const Rule& rule, double limit);
     bool Numbers(std::span<float> values, const Rule& rule);
 

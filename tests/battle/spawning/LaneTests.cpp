@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/spawning/StaticSoldiers.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/World.h"
@@ -50,6 +52,37 @@ TEST_F(Lanes, SpecialEnemiesJoinEachInfantryBatchOfTheLanesThatAllowThem) {
     EXPECT_THAT(groups, ElementsAre(5, 1, 6, 3));
     EXPECT_TRUE(game.Logged("Special Red Count: 3"));
     EXPECT_TRUE(game.Logged("Hard Level Red Count: 1"));
+}
+
+// An ally, a prop, a vehicle or a sentry named among the special enemies is told and left out, and the batches and the
+// vehicles' seats take only the enemies on foot who walk.
+TEST_F(Lanes, SpecialEnemiesAreOnlyEnemiesWhoWalk) {
+    Assets().Provide("DevSettings/TroopSettings", R"({
+        "troopList": [{"blueSoldierPrefab": "BlueRegular", "count": 4}],
+        "specialEnemyTroops": [{"levelStart": 12, "levelEnd": 99, "count": 6, "countHardLevel": 2,
+            "redSoldiers": ["BlueRegular", "Props/GasTankBig", "RedSniper", "Truck", "RedTowerGunner"],
+            "soldiersHardLevel": ["BlueRPG", "RedRPG"]}]})");
+    SetLevel(kLevelWithSpecials);
+    std::multiset<std::string> sent;
+    Hear(BattleEvents::onSoldierSpawnEvent, [&](Unit& unit) {
+        if (unit.Spawner()) sent.insert(unit.Owner().name);
+    });
+    BeginWaves(R"(["2 RedRegular, wait 1, Truck"])");
+    game.Wait(8);
+
+    const std::multiset<std::string> batch{"RedRegular", "RedRegular", "RedRPG", "RedRPG", "Truck"};
+    EXPECT_EQ(std::erase_if(sent, [](const std::string& unit) { return unit == "RedSniper"; }), 6);
+    EXPECT_EQ(sent, batch);
+    // Five of the truck's six passengers are special too.
+    const std::vector<Unit*> units = battle->Owner().GetAllInChildren<Unit>();
+    EXPECT_EQ(std::ranges::count_if(units, [](const Unit* unit) { return unit->Owner().name == "RedSniper"; }), 11);
+    for (const char* told : {R"(redSoldiers[0] names "BlueRegular", which is not an enemy who walks)",
+                             R"(redSoldiers[1] names "Props/GasTankBig", which is not an enemy who walks)",
+                             R"(redSoldiers[3] names "Truck")", R"(redSoldiers[4] names "RedTowerGunner")",
+                             R"(soldiersHardLevel[0] names "BlueRPG")"}) {
+        EXPECT_TRUE(game.Logged(Format("DevSettings/TroopSettings.json: specialEnemyTroops[0].{0}", told))) << told;
+    }
+    EXPECT_EQ(Log::Count(LogLevel::Error), 5);
 }
 
 TEST_F(Lanes, AUnitTakesItsOwnLanesBendRestAndEndAndIgnoresThoseOfAnother) {
