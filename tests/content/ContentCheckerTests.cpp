@@ -245,4 +245,30 @@ TEST(ContentCheckerTest, SurvivesAnEmptyWeaponList) {
                 testing::Contains(testing::HasSubstr("WeaponSettings.json: machineGuns needs at least")));
 }
 
+// The store's lists are told what they lack or hold too many of, in words that cannot be taken for their sounds.
+TEST(ContentCheckerTest, HoldsTheStoresListsBetweenOneAndWhatItOffers) {
+    const std::string gun = R"("weapons/MachineGun1")", crosshair = R"({"sprite": "crosshair-1"})";
+    const struct {
+        std::string settings;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {R"({"machineGuns": [], "crosshairs": []})",
+         {"machineGuns needs at least one entry", "crosshairs needs at least one entry"}},
+        {R"({"machineGuns": [)" + Repeated(gun, 21) + R"(], "missiles": [)" + Repeated(gun, 4096) +
+             R"(], "crosshairs": [)" + Repeated(crosshair, 21) + "]}",
+         {"machineGuns has 21 entries, but may have at most 20", "missiles has 4096 entries, but may have at most 20",
+          "crosshairs has 21 entries, but may have at most 20"}},
+    };
+    for (const auto& each : cases) {
+        Tools::ContentChecker checker;
+        Assets().Provide("DevSettings/WeaponSettings", each.settings);
+        const std::vector<std::string> problems = checker.Run();
+        for (const std::string& problem : each.problems) {
+            EXPECT_THAT(problems,
+                        testing::Contains(testing::StartsWith("DevSettings/WeaponSettings.json: " + problem)));
+        }
+        EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("sound entry"))));
+    }
+}
+
 }  // namespace

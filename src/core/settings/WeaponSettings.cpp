@@ -11,7 +11,12 @@ using namespace Engine;
 
 namespace {
 
-constexpr Rule kOnOffer{.required = true, .keepsPlaces = true};
+// The store builds a card for every entry, anew with each level: 4,096 weapons took the content checker 26 s and the
+// game 640 MB. Five weapons or six crosshairs fill the tallest screen, and a player earns some 13,000 gold in the first
+// 25 levels, which the five delivered machine guns alone cost. Twenty are four screens of cards, more than a campaign
+// buys.
+constexpr std::size_t kMostOnSale = 20;
+constexpr Rule kOnOffer{.required = true, .keepsPlaces = true, .mostEntries = kMostOnSale};
 
 // An upgradable fire rate starts one shot a second lower, which must leave something.
 bool FiresAtFirstLevel(const Asset<WeaponStats>& weapon) {
