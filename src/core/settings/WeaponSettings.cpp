@@ -25,8 +25,10 @@ bool FiresAtFirstLevel(const Asset<WeaponStats>& weapon) {
 
 }  // namespace
 
+// Special rounds only ever help: a weaker round would hold the gun back for all of its rounds. The weapon's limits and
+// its least cool-down bound what they bring.
 void SpecialAmmo::Describe(Fields& fields) {
-    constexpr Rule kMultiplier{.min = 0.01, .max = 100};
+    constexpr Rule kMultiplier{.min = 1, .max = 10};
     fields("damage", damage);
     fields("damageMultiplier", damageMultiplier, kMultiplier);
     fields("fireRate", fireRate);
@@ -34,7 +36,7 @@ void SpecialAmmo::Describe(Fields& fields) {
     fields("radius", radius);
     fields("radiusMultiplier", radiusMultiplier, kMultiplier);
     fields("cooldown", cooldown);
-    fields("cooldownMultiplier", cooldownMultiplier, kMultiplier);
+    fields("cooldownMultiplier", cooldownMultiplier, {.min = 0.1, .max = 1});
 }
 
 void StoreStatLimit::Describe(Fields& fields) {
