@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "check-content/ContentChecker.h"
@@ -307,6 +308,72 @@ TEST(ContentCheckerTest, SurvivesAnEmptyWeaponList) {
     Assets().Provide("DevSettings/WeaponSettings", R"({"machineGuns": []})");
     EXPECT_THAT(checker.Run(),
                 testing::Contains(testing::HasSubstr("WeaponSettings.json: machineGuns needs at least")));
+}
+
+// The store's lists are told what they lack or hold too many of, in words that cannot be taken for their sounds.
+TEST(ContentCheckerTest, HoldsTheStoresListsBetweenOneAndWhatItOffers) {
+    const std::string gun = R"("weapons/MachineGun1")", crosshair = R"({"sprite": "crosshair-1"})";
+    const struct {
+        std::string settings;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {R"({"machineGuns": [], "crosshairs": []})",
+         {"machineGuns needs at least one entry", "crosshairs needs at least one entry"}},
+        {R"({"machineGuns": [)" + Repeated(gun, 21) + R"(], "missiles": [)" + Repeated(gun, 4096) +
+             R"(], "crosshairs": [)" + Repeated(crosshair, 21) + "]}",
+         {"machineGuns has 21 entries, but may have at most 20", "missiles has 4096 entries, but may have at most 20",
+          "crosshairs has 21 entries, but may have at most 20"}},
+    };
+    for (const auto& each : cases) {
+        Tools::ContentChecker checker;
+        Assets().Provide("DevSettings/WeaponSettings", each.settings);
+        const std::vector<std::string> problems = checker.Run();
+        for (const std::string& problem : each.problems) {
+            EXPECT_THAT(problems,
+                        testing::Contains(testing::StartsWith("DevSettings/WeaponSettings.json: " + problem)));
+        }
+        EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("sound entry"))));
+    }
+}
+
+// Tuning past what the game can play keeps its default and is told, by file and field.
+TEST(ContentCheckerTest, RefusesTuningOutsideThePlayableRanges) {
+    Tools::ContentChecker checker;
+    const struct {
+        const char* file;
+        const char* field;  // a JSON pointer
+        const char* value;
+        const char* problem;
+    } cases[] = {
+        {"DevSettings/PlayerController", "/radius", "600", "radius is 600, but must be at most 100"},
+        {"DevSettings/PlayerController", "/height", "5", "height is 5, but must be at least 30"},
+        {"DevSettings/PlayerController", "/zoomX1", "170", "zoomX1 is 170, but must be at most 90"},
+        {"DevSettings/PlayerController", "/sensitivity2x", "0.01", "sensitivity2x is 0.01, but must be at least 0.25"},
+        {"DevSettings/PlayerController", "/cameraShakeMedium/tween/duration", "60",
+         "cameraShakeMedium.tween must end within 5 s"},
+        {"DevSettings/DevSettings", "/slowMotionDuration", "100", "slowMotionDuration is 100, but must be at most 1"},
+        {"DevSettings/WeaponSettings", "/missileSpecial/cooldownMultiplier", "0.01",
+         "missileSpecial.cooldownMultiplier is 0.01, but must be at least 0.1"},
+        {"weapons/MachineGun1", "/timeBeforeOverheat", "0.1", "timeBeforeOverheat is 0.1, but must be at least 1"},
+        {"weapons/MachineGun1", "/blueBulletInfo/Speed", "20", "blueBulletInfo.Speed is 20, but must be at least 40"},
+        {"weapons/Missile1", "/cooldown", "0.01", "cooldown is 0.01, but must be at least 0.25"},
+        {"troops/Regular", "/randomSpeed", "[40, 60]", "randomSpeed[1] is 60, but must be at most 10"},
+        {"troops/ZombieBrute", "/redMaxHP", "10000", "redMaxHP is 10000, but must be at most 2000"},
+        {"troops/guns/Rifle", "/blueBulletInfo/VisualRange", "1000",
+         "blueBulletInfo.VisualRange is 1000, but must be at most 40"},
+    };
+    std::map<std::string, nlohmann::json> files;
+    for (const auto& each : cases) {
+        nlohmann::json& file =
+            files.try_emplace(each.file, nlohmann::json::parse(*ReadAssetFile(Format("{0}.json", each.file))))
+                .first->second;
+        file[nlohmann::json::json_pointer(each.field)] = nlohmann::json::parse(each.value);
+    }
+    for (const auto& [path, file] : files) Assets().Provide(path, file.dump());
+    const std::vector<std::string> problems = checker.Run();
+    for (const auto& each : cases) {
+        EXPECT_THAT(problems, testing::Contains(testing::StartsWith(Format("{0}.json: {1}", each.file, each.problem))));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The delivered levels and tuning. Any change to the rules deals the dice afresh, so these tests ask only for what
 // holds by a wide margin; tools/balance.sh shows the finer picture.
+#include <nlohmann/json.hpp>
+
 #include "battle/spawning/EscapeHelicopter.h"
 #include "core/events/BattleEvents.h"
 #include "core/managers/PlayerWeaponsManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/tween/Tween.h"
 #include "support/CampaignTest.h"
 
@@ -76,6 +79,47 @@ TEST_P(Campaign, AnIdlePlayerLoses) {
 INSTANTIATE_TEST_SUITE_P(, Campaign, testing::ValuesIn(kStages), [](const testing::TestParamInfo<Stage>& stage) {
     return Engine::Format("Level{0}_{1}", stage.param.level, stage.param.scene);
 });
+
+// The ends of the tuning's ranges that tell most on play, each still won by a good player.
+struct TuningEnd {
+    const char* name;
+    const char* scene;
+    std::vector<const char*> files;
+    const char* change;  // merged into each file
+};
+
+const TuningEnd kTuningEnds[]{
+    {"FarWideView", "Escape1", {"DevSettings/PlayerController"}, R"({"radius": 100, "height": 30, "zoomX1": 90,
+        "zoomX2": 90, "zoomX3": 90, "zoomDefaultSliding": 90, "zoomX1Sliding": 90, "zoomX2Sliding": 90})"},
+    {"CloseNarrowView", "Attack1", {"DevSettings/PlayerController"}, R"({"radius": 20, "height": 100, "zoomX1": 5,
+        "zoomX2": 5, "zoomX3": 5, "zoomDefaultSliding": 5, "zoomX1Sliding": 5, "zoomX2Sliding": 5,
+        "sensitivity1x": 0.25, "sensitivity2x": 0.25, "sensitivity3x": 0.25})"},
+    {"WeakestGuns",
+     "Farm1",
+     {"weapons/MachineGun1", "weapons/Missile1"},
+     R"({"blueBulletInfo": {"Damage": 5, "DamageLimit": 5}})"},
+    {"FastestEnemies", "Farm1", {"troops/Regular"}, R"({"randomSpeed": [10, 10], "redMoveSpeed": 10})"},
+};
+
+class TuningAtItsEnd : public Testing::CampaignTest, public testing::WithParamInterface<TuningEnd> {};
+
+TEST_P(TuningAtItsEnd, StillLetsAGoodPlayerWinWithinTwoTries) {
+    for (const char* path : GetParam().files) {
+        nlohmann::json file = nlohmann::json::parse(*Engine::ReadAssetFile(Engine::Format("{0}.json", path)));
+        file.merge_patch(nlohmann::json::parse(GetParam().change));
+        Engine::Assets().Provide(path, file.dump());
+    }
+    ASSERT_NO_FATAL_FAILURE(Open(StageOf(GetParam().scene)));
+    Bot bot(BotKind::Good, game);
+    do {
+        ASSERT_PLAYS(bot.FinishLevel());
+    } while (!bot.Results().back().won && Losses(bot) < 2);
+    EXPECT_TRUE(bot.Results().back().won) << bot.Results().back().Json();
+    ExpectCleanLog();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TuningAtItsEnd, testing::ValuesIn(kTuningEnds),
+                         [](const testing::TestParamInfo<TuningEnd>& end) { return std::string(end.param.name); });
 
 // Each seed plays an escape its own way, and the player may be looking elsewhere when the last ally is aboard.
 class EscapeEnd : public Testing::CampaignTest, public testing::WithParamInterface<std::tuple<Stage, int>> {

@@ -32,8 +32,9 @@ void DeveloperSettings::Describe(Fields& fields) {
     fields("increasePerLevel", increasePerLevel, {.min = 0, .max = 1000});
     fields("overrideInitialGold", overrideInitialGold);
     fields("initialGoldOverride", initialGoldOverride, kNotNegative);
-    fields("slowMotionTimeScale", slowMotionTimeScale, {.min = 0.01, .max = 1});  // at 0 it would never end
-    fields("slowMotionDuration", slowMotionDuration, kNotNegative);
+    // The slow motion lasts its duration in game time, so its time scale stretches it: at most 5 s by the wall.
+    fields("slowMotionTimeScale", slowMotionTimeScale, {.min = 0.2, .max = 1});
+    fields("slowMotionDuration", slowMotionDuration, {.min = 0, .max = 1});
     fields("onVehicleExplosion", onVehicleExplosion);
     fields("onSoldierHit", onSoldierHit);
     fields("soldierCount", soldierCount, kNotNegative);

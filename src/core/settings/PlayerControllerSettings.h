@@ -46,7 +46,7 @@ struct PlayerControllerSettings : Core::SettingsBase {
     int startAtLevel = 15;        // the first level with a random direction
     float orbitSpeed = 1.5f;      // degrees per second of game time
     float radius = 30;            // metres from the rig's centre to the camera
-    float height = 15;            // metres
+    float height = 30;            // metres
     float initialAngle = 50;      // degrees downwards
     float cameraSmoothness = 10;  // share of the remaining turn, per second
     float focusToSoldierSmoothness = 3;

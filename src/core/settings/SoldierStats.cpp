@@ -19,28 +19,32 @@ namespace Settings {
 using namespace Engine;
 
 void SoldierStats::Describe(Fields& fields) {
-    constexpr Rule kSpeed{.min = 0, .max = 100};
+    // The good bot wins levels 2, 7 and 14 with the most common enemy at the fastest, and Desert5 with its brutes at
+    // the most health, some four times theirs; at 10,000 it loses Desert5 every time.
+    constexpr Rule kSpeed{.min = 0, .max = 10};
+    constexpr Rule kHealth{.min = 0, .max = 2000};
     fields("weapon", weapon);
-    fields("hitAwarenessRange", hitAwarenessRange, kNotNegative);
+    fields("hitAwarenessRange", hitAwarenessRange, {.min = 0, .max = 25});  // metres: a hit alerts all within it
     fields("hitTime", hitTime, kNotNegative);
     fields("dieTime", dieTime, kNotNegative);
     fields("physicMaterial", physicMaterial);
     fields("troopType", troopType);
     fields("troopClass", troopClass);
-    fields("blueMaxHP", blueMaxHP, kAmount);
+    fields("blueMaxHP", blueMaxHP, kHealth);
     fields("blueMoveSpeed", blueMoveSpeed, kSpeed);
     fields("blueHitMaterial", blueHitMaterial);
     fields("blueDieMaterial", blueDieMaterial);
     fields("sameAsBlue", sameAsBlue);
-    fields("redMaxHP", redMaxHP, kAmount);
+    fields("redMaxHP", redMaxHP, kHealth);
     fields("enableRandomSpeed", enableRandomSpeed);
     fields("randomSpeed", randomSpeed, kSpeed);
     fields("redMoveSpeed", redMoveSpeed, kSpeed);
     fields("redHitMaterial", redHitMaterial);
     fields("redDieMaterial", redDieMaterial);
     fields("coinDropPrefab", coinDropPrefab);
-    fields("fadeDuration", fadeDuration, kNotNegative);
-    fields("fadeDelay", fadeDelay, kNotNegative);
+    // A fallen enemy lies in the field, ragdoll and all, until it has faded.
+    fields("fadeDuration", fadeDuration, {.min = 0, .max = 10});
+    fields("fadeDelay", fadeDelay, {.min = 0, .max = 30});
     fields("redTroopUpgrade", redTroopUpgrade);
 }
 

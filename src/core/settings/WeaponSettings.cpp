@@ -11,7 +11,12 @@ using namespace Engine;
 
 namespace {
 
-constexpr Rule kOnOffer{.required = true, .keepsPlaces = true};
+// The store builds a card for every entry, anew with each level: 4,096 weapons took the content checker 26 s and the
+// game 640 MB. Five weapons or six crosshairs fill the tallest screen, and a player earns some 13,000 gold in the first
+// 25 levels, which the five delivered machine guns alone cost. Twenty are four screens of cards, more than a campaign
+// buys.
+constexpr std::size_t kMostOnSale = 20;
+constexpr Rule kOnOffer{.required = true, .keepsPlaces = true, .mostEntries = kMostOnSale};
 
 // An upgradable fire rate starts one shot a second lower, which must leave something.
 bool FiresAtFirstLevel(const Asset<WeaponStats>& weapon) {
@@ -20,8 +25,10 @@ bool FiresAtFirstLevel(const Asset<WeaponStats>& weapon) {
 
 }  // namespace
 
+// Special rounds only ever help: a weaker round would hold the gun back for all of its rounds. The weapon's limits and
+// its least cool-down bound what they bring.
 void SpecialAmmo::Describe(Fields& fields) {
-    constexpr Rule kMultiplier{.min = 0.01, .max = 100};
+    constexpr Rule kMultiplier{.min = 1, .max = 10};
     fields("damage", damage);
     fields("damageMultiplier", damageMultiplier, kMultiplier);
     fields("fireRate", fireRate);
@@ -29,7 +36,7 @@ void SpecialAmmo::Describe(Fields& fields) {
     fields("radius", radius);
     fields("radiusMultiplier", radiusMultiplier, kMultiplier);
     fields("cooldown", cooldown);
-    fields("cooldownMultiplier", cooldownMultiplier, kMultiplier);
+    fields("cooldownMultiplier", cooldownMultiplier, {.min = 0.1, .max = 1});
 }
 
 void StoreStatLimit::Describe(Fields& fields) {

@@ -18,17 +18,38 @@ namespace Settings {
 
 using namespace Engine;
 
-void BulletInfo::Describe(Fields& fields) {
-    constexpr Rule kFireRate{.min = 0.01, .max = 100};
-    fields("Damage", Damage, kAmount);
-    fields("DamageLimit", DamageLimit, kAmount);
-    fields("FireRate", FireRate, kFireRate);
-    fields("FireRateLimit", FireRateLimit, kFireRate);
-    fields("VisualRange", VisualRange, kNotNegative);
-    fields("ShootingRange", ShootingRange, kNotNegative);
-    fields("Speed", Speed, kPositive);
-    fields("Spread", Spread, {.min = 0, .max = 90});
+namespace {
+
+struct GunRules {
+    Rule damage;
+    Rule fireRate;  // shots per second
+    Rule speed;     // metres per second
+};
+
+// A shot lives 5 s, so a slower one falls short of the field.
+constexpr GunRules kAnyGun{.damage = kAmount, .fireRate = {.min = 0.01, .max = 100}, .speed = {.min = 10, .max = 1000}};
+
+// The good bot wins levels 2, 7 and 14 with every one of the player's guns at the least of each.
+constexpr GunRules kPlayersGun{
+    .damage = {.min = 5, .max = kAmount.max}, .fireRate = {.min = 1, .max = 100}, .speed = {.min = 40, .max = 1000}};
+
+void DescribeGun(Fields& fields, BulletInfo& gun, const GunRules& rules) {
+    fields("Damage", gun.Damage, rules.damage);
+    fields("DamageLimit", gun.DamageLimit, rules.damage);
+    fields("FireRate", gun.FireRate, rules.fireRate);
+    fields("FireRateLimit", gun.FireRateLimit, rules.fireRate);
+    // Metres. A unit senses the others within its visual range, and a crowd's senses cost its square.
+    fields("VisualRange", gun.VisualRange, {.min = 0, .max = 40});
+    fields("ShootingRange", gun.ShootingRange, {.min = 0, .max = 40});
+    fields("Speed", gun.Speed, rules.speed);
+    fields("Spread", gun.Spread, {.min = 0, .max = 90});
 }
+
+}  // namespace
+
+void BulletInfo::Describe(Fields& fields) { DescribeGun(fields, *this, kAnyGun); }
+
+void PlayerBulletInfo::Describe(Fields& fields) { DescribeGun(fields, *this, kPlayersGun); }
 
 void SoundEffects::Describe(Fields& fields) {
     fields("shootSound", shootSound);
@@ -39,6 +60,11 @@ void SoundEffects::Describe(Fields& fields) {
 }
 
 void WeaponStats::Describe(Fields& fields) {
+    // Past these a button stays dark for much of a level, and a launcher that fired more than four times a second
+    // would fill the field with blasts, each of which weighs every unit within its radius.
+    constexpr Rule kCooling{.min = 0, .max = 10};  // seconds
+    constexpr Rule kLauncherCooldown{.min = 0.25, .max = 20};
+    constexpr Rule kBlastRadius{.min = 0, .max = 20};  // metres
     fields("weaponUser", weaponUser);
     fields("playerWeaponType", playerWeaponType);
     fields("tag", tag);
@@ -47,14 +73,20 @@ void WeaponStats::Describe(Fields& fields) {
     fields("maxLevel", maxLevel, kUpgradeLevel);
     fields("cost", cost, kAmount);
     fields("fillType", fillType);
-    fields("overheatCooldownDelay", overheatCooldownDelay, kNotNegative);
-    fields("overheatCooldown", overheatCooldown, kPositive);
-    fields("overheatCooldownMinimum", overheatCooldownMinimum, kNotNegative);
-    fields("timeBeforeOverheat", timeBeforeOverheat, kPositive);
-    fields("cooldown", cooldown, kPositive);
-    fields("cooldownMinimum", cooldownMinimum, kNotNegative);
+    fields("overheatCooldownDelay", overheatCooldownDelay, kCooling);
+    fields("overheatCooldown", overheatCooldown, {.min = kPositive.min, .max = kCooling.max});
+    fields("overheatCooldownMinimum", overheatCooldownMinimum, kCooling);
+    fields("timeBeforeOverheat", timeBeforeOverheat, {.min = 1, .max = 60});  // a shorter burst hardly fires
+    fields("cooldown", cooldown, kLauncherCooldown);
+    fields("cooldownMinimum", cooldownMinimum, kLauncherCooldown);
     fields("blueBulletPrefab", blueBulletPrefab);
-    fields("blueBulletInfo", blueBulletInfo);
+    if (weaponUser == Enums::WeaponUser::Player) {
+        PlayerBulletInfo players{blueBulletInfo};
+        fields("blueBulletInfo", players);
+        blueBulletInfo = players;
+    } else {
+        fields("blueBulletInfo", blueBulletInfo);
+    }
     fields("muzzleFlashIndex", muzzleFlashIndex, {.min = -1});
     fields("bulletCount", bulletCount, {.min = 1});
     fields("specialAmmoPrefab", specialAmmoPrefab);
@@ -62,8 +94,8 @@ void WeaponStats::Describe(Fields& fields) {
     fields("sameAsBlue", sameAsBlue);
     fields("redBulletInfo", redBulletInfo);
     fields("impactForce", impactForce, kNotNegative);
-    fields("impactRadius", impactRadius, kNotNegative);
-    fields("impactRadiusLimit", impactRadiusLimit, kNotNegative);
+    fields("impactRadius", impactRadius, kBlastRadius);
+    fields("impactRadiusLimit", impactRadiusLimit, kBlastRadius);
     fields("upwardForce", upwardForce);
     fields("soundEffects", soundEffects);
     fields("initialCost", initialCost, kAmount);

@@ -38,6 +38,11 @@ struct BulletInfo {
     void Describe(Engine::Fields& fields);
 };
 
+// The same, in the player's hands, held to what still wins a level.
+struct PlayerBulletInfo : BulletInfo {
+    void Describe(Engine::Fields& fields);
+};
+
 struct SoundEffects {
     std::string shootSound;
     std::string hitSound;

@@ -99,6 +99,12 @@ bool Fields::OfKind(std::string_view name, const Kind& kind) {
     return !kind.is || kind.is(name) || Refuse(fmt::format("names \"{}\", which is not {}", name, kind.what));
 }
 
+// The list reads as its first `most` entries, which keep their places.
+std::size_t Fields::LeaveOutPast(std::size_t most, std::size_t count) {
+    Refuse(fmt::format("has {} entries, but may have at most {}: those after them are left out", count, most));
+    return most;
+}
+
 bool Fields::NumberWithin(double& value, const Rule& rule, double limit) {
     if (!Number(value)) return false;
     // A float's rounding is forgiven, so that a limit written as 0.1f admits a 0.1 in the file.

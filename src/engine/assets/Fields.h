@@ -24,7 +24,8 @@ struct Kind {
     const char* what = "";
 };
 
-// What a field's value must satisfy. On a list or a vector, the limits, `exists` and `kind` hold for each element.
+// What a field's value must satisfy. On a list or a vector, the limits, `exists` and `kind` hold for each element,
+// and `mostEntries` for the list itself.
 struct Rule {
     double min = -std::numeric_limits<double>::infinity();
     double max = std::numeric_limits<double>::infinity();
@@ -32,6 +33,7 @@ struct Rule {
     bool (*exists)(std::string_view name) = nullptr;  // for a text that names something, such as a scene
     Kind kind;                                        // for something found by name, such as a template
     bool keepsPlaces = false;  // for a list whose indices are ids: a bad element becomes a blank one
+    std::size_t mostEntries = std::numeric_limits<std::size_t>::max();  // those past it are left out
 };
 
 inline constexpr Rule kRequired{.required = true};
@@ -72,7 +74,8 @@ Asset<T> LoadReferencedAsset(std::string_view path);
 // Assets.h), or a std::vector or std::optional of these.
 //
 // Reading never stops at a problem: it is noted with its place, a missing or bad field keeps its default, and a bad
-// element is left out of its list, unless that keeps its places. So whatever has been read obeys its rules.
+// element is left out of its list, unless that keeps its places; entries past a list's most are left out too. So
+// whatever has been read obeys its rules.
 class Fields {
 public:
     Fields(const Fields&) = delete;
@@ -127,6 +130,7 @@ public:
     bool Transfer(std::vector<T>& list, const Rule& rule = {}) {
         std::size_t count = list.size();
         if (!List(count)) return false;
+        if (count > rule.mostEntries && !Writing()) count = LeaveOutPast(rule.mostEntries, count);
         std::vector<T> elements;
         bool anySound = false;
         for (std::size_t index = 0; index < count; ++index) {
@@ -137,7 +141,9 @@ public:
             if (sound || rule.keepsPlaces) elements.push_back(std::move(element));
             anySound = anySound || sound;
         }
-        if (rule.required && !anySound) return Refuse("needs at least one sound entry");
+        if (rule.required && !anySound) {
+            return Refuse(count == 0 ? "needs at least one entry" : "needs at least one entry without a problem");
+        }
         list = std::move(elements);
         return true;
     }
@@ -197,6 +203,7 @@ private:
 
     bool RefuseName(std::string_view name);
     bool OfKind(std::string_view name, const Kind& kind);
+    std::size_t LeaveOutPast(std::size_t most, std::size_t count);
     bool NumberWithin(double& value, const Rule& rule, double limit);
     bool Numbers(std::span<float> values, const Rule& rule);
 

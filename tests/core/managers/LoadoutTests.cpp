@@ -20,7 +20,7 @@ protected:
         Templates::Register("Special", [](Object&) {});
         Assets().Provide("gun", R"({"initialLevel": 2, "maxLevel": 9, "initialCost": 100, "addedCostPerUpgrade": 30,
             "blueBulletPrefab": "Plain", "specialAmmoPrefab": "Special",
-            "blueBulletInfo": {"Damage": 3, "DamageLimit": 20, "FireRate": 3, "FireRateLimit": 5},
+            "blueBulletInfo": {"Damage": 6, "DamageLimit": 20, "FireRate": 3, "FireRateLimit": 5},
             "upgrade": {"damagePerUpgrade": 4, "fireRatePerUpgrade": 0.5}})");
         Assets().Provide("launcher", R"({"fillType": "Cooldown", "cooldown": 4, "cooldownMinimum": 3,
             "impactRadius": 4, "upgrade": {"fireRate": false}})");
@@ -48,7 +48,7 @@ TEST_F(LoadoutTest, UpgradesRaiseTheNumbersAndThePriceUpToTheirLimits) {
         int asked, level, damage;
         float fireRate;
         int price;
-    } steps[] = {{2, 2, 3, 2, 100}, {4, 4, 11, 3, 160}, {99, 9, 20, 5, 310}};
+    } steps[] = {{2, 2, 6, 2, 100}, {4, 4, 14, 3, 160}, {99, 9, 20, 5, 310}};
     EXPECT_EQ(gun.CurrentWeapon().CurrentLevel(), 2);  // the unsaved level 1 is below the gun's first
     for (const auto& step : steps) {
         gun.UpgradeTo(step.asked);
@@ -66,14 +66,14 @@ TEST_F(LoadoutTest, SpecialAmmunitionServesBothSlotsWithinTheirLimitsAndEndsForB
     Managers::PowerupsManager::Instance()->SpecialAmmo();
     Rebuild();
     EXPECT_EQ(gun.ProjectilePrefab().Name(), "Special");
-    EXPECT_EQ(gun.GetDamage(), 4);
+    EXPECT_EQ(gun.GetDamage(), 9);
     EXPECT_EQ(gun.GetFireRate(), 2);
     EXPECT_EQ(launcher.GetCooldown(), 3);
     EXPECT_EQ(launcher.GetRadius(), 5);
 
     launcher.SetToRegular();
     EXPECT_EQ(gun.ProjectilePrefab().Name(), "Plain");
-    EXPECT_EQ(gun.GetDamage(), 3);
+    EXPECT_EQ(gun.GetDamage(), 6);
     EXPECT_EQ(launcher.GetCooldown(), 4);
 }
 
