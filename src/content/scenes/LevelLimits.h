@@ -15,8 +15,9 @@ inline constexpr float kLongestWait = 120;  // seconds of game time, for one wai
 // How long a level may take. The campaign's levels have at most 4 waves and 1 place for special enemies, one lane's
 // wave takes at most 40 s to come (in its waits, the gap after each unit, the special enemies that join each batch of
 // infantry, the big vehicles' convoy and its rests), and a column takes at most 54 s to march down its lane at the
-// pace of its slowest ally.
-inline constexpr int kMostWaves = 8;          // on one lane; the wave header has room for 8 between its counters
+// pace of its slowest ally. The wave header has room for 6 rings between the ally counter and the ammunition offer,
+// the current one grown, on every screen from 9:16 to 9:21.
+inline constexpr int kMostWaves = 6;          // on one lane
 inline constexpr float kLongestWave = 300;    // seconds of game time for one lane's wave to come
 inline constexpr float kLongestMarch = 300;   // seconds of game time for the column to reach the end of its lane
 inline constexpr int kMostSpecialPlaces = 8;  // enemySpecials, each of which brings the level's special enemies

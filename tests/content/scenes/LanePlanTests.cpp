@@ -76,7 +76,7 @@ TEST_F(LanePlans, ABattleThatCannotBePlayedIsRefused) {
             {"at": 0.7, "seconds": 120}], "waves": ["Tank"]}])" +
              allies + "}",
          "lanes[0].waves[0]", "takes 361 s"},
-        {battle(Repeated(R"("Truck")", 9), allies), "lanes[0].waves", "are 9, but a lane may have at most 8"},
+        {battle(Repeated(R"("Truck")", 7), allies), "lanes[0].waves", "are 7, but a lane may have at most 6"},
         {R"({"lanes": [{"path": [[0, 50], [0, 0]], "waves": ["", "Tank"]},
                        {"path": [[9, 50], [9, 0]], "waves": ["", "Tank"]}])" +
              allies + "}",
