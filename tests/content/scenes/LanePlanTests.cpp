@@ -87,6 +87,11 @@ TEST_F(LanePlans, ABattleThatCannotBePlayedIsRefused) {
     Assets().Provide("sitsOut", R"({"lanes": [{"path": [[0, 50], [0, 0]], "waves": ["", "Tank"]},
         {"path": [[9, 50], [9, 0]], "waves": ["Tank", ""]}], "groups": [{"unit": "BlueRegular", "at": [0, 2]}]})");
     EXPECT_TRUE(LoadAsset<Content::BattlePlan>("sitsOut"));
+    // A column sets out at its own pace, whatever the lane's gap between enemies: the 12 allies of the delivered roster
+    // leave within 3.3 s, walk these 115 m in 44 s at 2.6 m/s, and rest for 220 s.
+    Assets().Provide("gapBeforeAMarch", R"({"mission": "Attack", "lanes": [{"path": [[0, -62], [6, -5], [-2, 52]],
+        "gap": 10, "rests": [{"at": 0.3, "seconds": 120}, {"at": 0.6, "seconds": 100}]}]})");
+    EXPECT_TRUE(LoadAsset<Content::BattlePlan>("gapBeforeAMarch"));
 }
 
 // However much a file asks for, it is refused before anything of it is built.
