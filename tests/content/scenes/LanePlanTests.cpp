@@ -206,6 +206,11 @@ TEST_F(LanePlans, ALevelWhoseWalkersStandInTheWaterIsRefused) {
          "battle.lanes[0].path", "ends in"},
         {level(R"("mission": "Attack", "lanes": [{"path": [[0, 20], [0, -40]], "over": "Water"}])"),
          "battle.lanes[0].path", "starts in"},
+        // Beyond the field, where the ground is laid coarser.
+        {R"({"terrain": {"waters": [{"points": [[-100, 120], [100, 120]]}]},
+            "battle": {"lanes": [{"path": [[-9, 120], [4, 31], [0, 11]], "waves": ["Tank"]}], "groups": [)" +
+             ally + "]}}",
+         "battle.lanes[0].path", "starts in"},
     };
     for (const auto& [json, field, text] : refused) {
         const std::size_t first = Assets().Problems().size();
@@ -224,6 +229,10 @@ TEST_F(LanePlans, ALevelWhoseWalkersStandInTheWaterIsRefused) {
                          {"path": [[30, 20], [10, 6]], "over": "Air", "waves": ["Helicopter"]})",
                 ally + R"(, {"unit": "RedRegular", "count": 5, "at": [0, 20]})"),
         level(R"("mission": "Escape", "lanes": [{"path": [[0, -40], [0, 50]]}], "squad": [0, 20])"),
+        // The field ends in a river, and the lane starts well beyond it.
+        R"({"terrain": {"waters": [{"points": [[-100, 79], [100, 79]]}]},
+            "battle": {"lanes": [{"path": [[-9, 110], [4, 31], [0, 11]], "waves": ["Tank"]}], "groups": [)" +
+            ally + "]}}",
     };
     for (const std::string& json : fine) {
         const std::string path = Format("level{0}", Assets().Problems().size());
