@@ -142,6 +142,13 @@ TEST(ContentCheckerTest, RefusesEveryLevelThatCannotBePlayed) {
          "levels/Snow1.json: battle.lanes[0].path cannot be walked from where its boats land to its end"},
         {"Snow4", edited("Snow4", "/terrain/landmarks/-", R"({"model": "Barn", "at": [-7, 9], "scale": 10})"),
          "levels/Snow4.json: battle.lanes[0].path cannot be walked from where its aircraft set troops down to its end"},
+        // The delivered roster's 12 allies leave 0.3 s apart, whatever the gap, and walk 115 m at 2.6 m/s besides.
+        {"Attack1",
+         R"({"battle": {"mission": "Attack", "lanes": [{"path": [[0, -62], [6, -5], [-2, 52]], "gap": 0, "rests": [
+             {"at": 0.3, "seconds": 120}, {"at": 0.5, "seconds": 120}, {"at": 0.7, "seconds": 15}]}],
+             "groups": [{"unit": "RedRegular", "at": [0, 30]}]}})",
+         "levels/Attack1.json: battle.mission needs allies who march to the end of the lane in 300 s at most, but the "
+         "column takes 303 s"},
     };
     for (const auto& each : cases) Assets().Provide(Format("levels/{0}", each.level), each.json);
     const std::vector<std::string> problems = checker.Run();

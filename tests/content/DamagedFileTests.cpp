@@ -317,6 +317,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Farm3",
                   4,
                   1},
+        // A name that only looks like a stand-in's is a level whose file is missing.
+        NotLoaded{{{"DevSettings/LevelSettings", [] { return CampaignWith("/tutorial", "Core (not a level)"); }}},
+                  1,
+                  {"levels/Core (not a level).json"},
+                  "Farm1",
+                  2},
         NotLoaded{{{"DevSettings/LevelSettings", [] { return CampaignWith("/specialMissions7/0/mission", "Core"); }}},
                   4,
                   {"LevelSettings.json: \"Core\" is not a level"},

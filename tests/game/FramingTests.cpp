@@ -1,4 +1,5 @@
 // Every level scene opens on a view that shows the squad past the controls.
+#include "battle/spawning/RedTroopSpawnHandler.h"
 #include "core/events/BattleEvents.h"
 #include "engine/camera/VirtualCamera.h"
 #include "player/rig/EnemyCamera.h"
@@ -26,7 +27,7 @@ std::vector<Stage> EveryScene() {
     return stages;
 }
 
-// What the picture holds in the first frame of the first wave in which the allies are there.
+// What the picture holds in the first frame of the first wave in which all the allies are there.
 struct Sample {
     int allies;
     int inView;
@@ -41,13 +42,17 @@ protected:
         Hear(Events::BattleEvents::onStartWave, [this] { _started = true; });
         game.afterFrame = [this] {
             const int allies = static_cast<int>(Playtest::Allies().size());
-            if (!_started || _sample || allies == 0) return;  // a marching column registers a moment after the start
+            if (!_started || _sample || allies == 0) return;
+            // A marching column registers an ally at a time, each a moment after it sets out.
+            const auto* battle = Soldiers::Spawner::RedTroopSpawnHandler::Instance();
+            if (battle && battle->AwaitingColumn()) return;
             const VirtualCamera* live = VirtualCamera::Live();
             _sample = {allies, Playtest::UnitsInView().allies,
                        live && live->Owner().GetInParent<Player::EnemyCamera>()};
         };
-        Playtest::Bot bot(Playtest::BotKind::Good, game);  // who also answers what comes before the start
-        ASSERT_PLAYS(bot.PlayUntil([this] { return _sample.has_value(); }));
+        // The good bot also answers what comes before the start; then nothing is locked while a column registers.
+        ASSERT_PLAYS(Playtest::Bot(Playtest::BotKind::Good, game).PlayUntil([this] { return _started; }));
+        ASSERT_PLAYS(Playtest::Bot(Playtest::BotKind::Idle, game).PlayUntil([this] { return _sample.has_value(); }));
         game.afterFrame = nullptr;
     }
 

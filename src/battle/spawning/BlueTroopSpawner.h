@@ -14,7 +14,9 @@ class RedTroopSpawnHandler;
 // Releases the player's squad down a lane in attack and escape missions. The lane adds it to its own object.
 class BlueTroopSpawner : public Engine::Component {
 public:
-    float delayBetweenEnemy = 0.3f;  // seconds of game time after each ally
+    static constexpr float kColumnGap = 0.3f;  // seconds of game time between two allies, whatever the lane's gap
+
+    float delayBetweenEnemy = kColumnGap;  // seconds of game time after each ally
 
     void StartSpawnBlue() { Run(SpawnBlue()); }
 

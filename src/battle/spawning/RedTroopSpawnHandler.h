@@ -41,7 +41,8 @@ public:
 
     Enums::MissionType MissionType() const { return missionType; }
     bool AlliesMarch() const { return AlliesMarchIn(missionType); }
-    Spawner::EscapeHelicopter* EscapeHelicopter() const;  // none outside escape missions
+    bool AwaitingColumn() const { return _awaitingColumn; }  // some of the marchers have yet to register
+    Spawner::EscapeHelicopter* EscapeHelicopter() const;     // none outside escape missions
     const Engine::Asset<Settings::PlayerControllerSettings>& PlayerSettings() const { return _playerSettings; }
 
     // Holds the bullet pools that the units share, from the controller's first frame on.

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/spawning/BlueTroopSpawner.h"
 #include "battle/units/BlueSoldier.h"
 #include "content/scenes/LaneBuilder.h"
 #include "content/scenes/LevelLimits.h"
@@ -259,7 +260,8 @@ void BattlePlan::CheckMarchers(Fields& fields) const {
     }
     if (!unfit.empty() || lanes.size() != 1 || lanes[0].path.size() != 3) return;
 
-    // The column is as slow as its slowest, who may be one that the player has unlocked.
+    // The column is as slow as its slowest, who may be one that the player has unlocked. It sets out at its spawner's
+    // own pace, whatever the lane's gap between enemies.
     int marchers = 0;
     const Settings::SoldierStats* slowest = nullptr;
     std::string slowestName;
@@ -276,8 +278,8 @@ void BattlePlan::CheckMarchers(Fields& fields) const {
         for (const Template& ally : unlock.blue) join(ally, 1);
     }
     if (!slowest) return;
-    const LanePlan& lane = lanes[0];
-    const float seconds = lane.gap * static_cast<float>(marchers - 1) + WalkingTime(lane, slowest->blueMoveSpeed);
+    const float seconds = Soldiers::Spawner::BlueTroopSpawner::kColumnGap * static_cast<float>(marchers - 1) +
+                          WalkingTime(lanes[0], slowest->blueMoveSpeed);
     fields.Check(seconds <= kLongestMarch, "mission",
                  Format("needs allies who march to the end of the lane in {0} s at most, but the column takes {1} s, "
                         "at the blueMoveSpeed of {2} of \"{3}\"",

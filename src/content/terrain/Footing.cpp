@@ -1,7 +1,7 @@
 #include "content/terrain/Footing.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 
 #include "core/Tags.h"
 #include "core/utilities/WaterCollision.h"
@@ -14,24 +14,43 @@ using namespace Engine;
 
 namespace {
 
+constexpr float kRoomToRoam = 20;  // metres that units may stray beyond all routes and clearings
+
+// The footing is laid in cells, the same along both axes: small over the field, bigger out to as far as a walker may
+// stray from the farthest point that a level may name (200 m), and the outermost stretched.
 constexpr float kDetailedReach = 80;  // metres from the origin along each axis
 constexpr float kFootingCell = 2;
-constexpr int kFootingCells = static_cast<int>(2 * kDetailedReach / kFootingCell);
+constexpr float kOuterReach = 224;  // metres from the origin, past 200 and kRoomToRoam
+constexpr float kOuterCell = 8;
 constexpr float kFootingReach = 400;  // the outermost cells stretch this far, so that every shot lands
-constexpr float kRoomToRoam = 20;     // metres that units may stray beyond all routes and clearings
+constexpr int kDetailedCells = static_cast<int>(2 * kDetailedReach / kFootingCell);
+constexpr int kOuterCells = static_cast<int>((kOuterReach - kDetailedReach) / kOuterCell);  // on either side
+constexpr int kFootingCells = kDetailedCells + 2 * kOuterCells;
 constexpr float kBedLevel = -1.4f;
 constexpr float kGroundBottom = -6;
 
+// Where each cell begins, and where the last ends, before the outermost are stretched.
+constexpr auto kCellEdges = [] {
+    std::array<float, kFootingCells + 1> edges{};
+    for (int cell = 0; cell <= kFootingCells; ++cell) {
+        const int inner = std::clamp(cell - kOuterCells, 0, kDetailedCells);
+        edges[cell] = static_cast<float>(inner) * kFootingCell - kDetailedReach +
+                      static_cast<float>(cell - kOuterCells - inner) * kOuterCell;
+    }
+    return edges;
+}();
+
 // A cell is water or ground as a whole, as its middle is.
 bool IsWet(const Landform& land, int x, int z) {
-    return land.ShoreDistance((Vec2(x, z) + 0.5f) * kFootingCell - kDetailedReach) < 0;
+    const auto middle = [](int cell) { return (kCellEdges[cell] + kCellEdges[cell + 1]) / 2; };
+    return land.ShoreDistance({middle(x), middle(z)}) < 0;
 }
 
 // Covers the wet cells, or the dry ones, with few rectangles: runs along x, each grown along z while it repeats.
 std::vector<Rect> RectanglesOf(const Landform& land, bool wet) {
     const auto edge = [](int cell) {
         if (cell == 0 || cell == kFootingCells) return cell == 0 ? -kFootingReach : kFootingReach;
-        return static_cast<float>(cell) * kFootingCell - kDetailedReach;
+        return kCellEdges[cell];
     };
     const auto matches = [&](int x, int z) { return x < kFootingCells && IsWet(land, x, z) == wet; };
     std::vector<Rect> rectangles;
@@ -90,7 +109,8 @@ void AddWaterFooting(Object& parent, Object& ground, const Landform& land) {
 bool IsDry(const Landform& land, Vec2 point) {
     // The outermost cells stretch on to kFootingReach.
     const auto cell = [](float at) {
-        return std::clamp(static_cast<int>(std::floor((at + kDetailedReach) / kFootingCell)), 0, kFootingCells - 1);
+        const auto after = std::ranges::upper_bound(kCellEdges, at);
+        return std::clamp(static_cast<int>(after - kCellEdges.begin()) - 1, 0, kFootingCells - 1);
     };
     return !IsWet(land, cell(point.x), cell(point.y));
 }

@@ -1,6 +1,7 @@
 #include "core/level/SceneController.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "core/data/DataManager.h"
@@ -15,7 +16,10 @@ using namespace Engine;
 
 namespace {
 
-constexpr std::string_view kNotALevel = " (not a level)";
+// What each stand-in of the run tells, by the name that it is loaded under.
+struct StandIns {
+    std::map<std::string, std::string, std::less<>> reasons;
+};
 
 std::string Misnamed(std::string_view scene, std::string_view kind) {
     return Format("{0}.json: \"{1}\" is not {2}", Settings::LevelSettings::kPath, scene, kind);
@@ -90,11 +94,20 @@ void SceneController::NotifyEmptySceneArray(std::string_view listName) const {
                              logs);
 }
 
-std::string SceneController::StandInFor(std::string_view scene) { return Format("{0}{1}", scene, kNotALevel); }
+std::string SceneController::StandIn(std::string why) {
+    auto& reasons = Facility<StandIns>().reasons;
+    std::string name;
+    for (auto number = reasons.size() + 1; name.empty() || World::HasScene(name) || reasons.contains(name); ++number) {
+        name = Format("Stand-in {0}", number);
+    }
+    reasons.emplace(name, std::move(why));
+    return name;
+}
 
 std::string SceneController::WhyStoodIn(std::string_view sceneName) {
-    if (!sceneName.ends_with(kNotALevel)) return {};
-    return Misnamed(sceneName.substr(0, sceneName.size() - kNotALevel.size()), "a level");
+    const auto& reasons = Facility<StandIns>().reasons;
+    const auto found = reasons.find(sceneName);
+    return found == reasons.end() ? "" : found->second;
 }
 
 // Anything else would leave the player a picture with nothing to touch, the start-up's loading for ever, or a scene
@@ -102,8 +115,9 @@ std::string SceneController::WhyStoodIn(std::string_view sceneName) {
 // by the stand-in as it stands, as a level whose file is missing.
 std::string SceneController::LevelOrStandIn(const std::string& levelName) const {
     if (Utilities::Scenes::IsLevel(levelName) || !World::HasScene(levelName)) return levelName;
-    CustomLogger::LogError(*this, Misnamed(levelName, "a level"), logs);
-    return StandInFor(levelName);
+    std::string why = Misnamed(levelName, "a level");
+    CustomLogger::LogError(*this, why, logs);
+    return StandIn(std::move(why));
 }
 
 // Another level would be laid over the level, and any other scene is no better. The level does without.

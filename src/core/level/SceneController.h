@@ -42,10 +42,11 @@ public:
 
     bool HasSettings() const { return _settings != nullptr; }
 
-    // A level list may name a scene of another kind. In its place the stand-in is loaded, under a name of its own so
-    // that it never meets the scene it was named after: "Core" becomes "Core (not a level)".
-    static std::string StandInFor(std::string_view scene);
-    // For the name of such a stand-in, what is wrong; empty for any other name.
+    // In the place of what may not be played, such as a scene of another kind that a level list names, a stand-in
+    // tells `why` and goes on to the next level. Gives the name to load it under: one of its own, which no scene is
+    // registered under, so that it never meets the scene it stands in for.
+    static std::string StandIn(std::string why);
+    // What the stand-in of that name tells; empty for any other scene.
     static std::string WhyStoodIn(std::string_view sceneName);
 
     // A level has been loaded, and no other is on its way.

@@ -76,7 +76,7 @@ TEST_F(LanePlans, ABattleThatCannotBePlayedIsRefused) {
             {"at": 0.7, "seconds": 120}], "waves": ["Tank"]}])" +
              allies + "}",
          "lanes[0].waves[0]", "takes 361 s"},
-        {battle(Repeated(R"("Truck")", 9), allies), "lanes[0].waves", "are 9, but a lane may have at most 8"},
+        {battle(Repeated(R"("Truck")", 7), allies), "lanes[0].waves", "are 7, but a lane may have at most 6"},
         {R"({"lanes": [{"path": [[0, 50], [0, 0]], "waves": ["", "Tank"]},
                        {"path": [[9, 50], [9, 0]], "waves": ["", "Tank"]}])" +
              allies + "}",
@@ -87,6 +87,11 @@ TEST_F(LanePlans, ABattleThatCannotBePlayedIsRefused) {
     Assets().Provide("sitsOut", R"({"lanes": [{"path": [[0, 50], [0, 0]], "waves": ["", "Tank"]},
         {"path": [[9, 50], [9, 0]], "waves": ["Tank", ""]}], "groups": [{"unit": "BlueRegular", "at": [0, 2]}]})");
     EXPECT_TRUE(LoadAsset<Content::BattlePlan>("sitsOut"));
+    // A column sets out at its own pace, whatever the lane's gap between enemies: the 12 allies of the delivered roster
+    // leave within 3.3 s, walk these 115 m in 44 s at 2.6 m/s, and rest for 220 s.
+    Assets().Provide("gapBeforeAMarch", R"({"mission": "Attack", "lanes": [{"path": [[0, -62], [6, -5], [-2, 52]],
+        "gap": 10, "rests": [{"at": 0.3, "seconds": 120}, {"at": 0.6, "seconds": 100}]}]})");
+    EXPECT_TRUE(LoadAsset<Content::BattlePlan>("gapBeforeAMarch"));
 }
 
 // However much a file asks for, it is refused before anything of it is built.
@@ -201,6 +206,11 @@ TEST_F(LanePlans, ALevelWhoseWalkersStandInTheWaterIsRefused) {
          "battle.lanes[0].path", "ends in"},
         {level(R"("mission": "Attack", "lanes": [{"path": [[0, 20], [0, -40]], "over": "Water"}])"),
          "battle.lanes[0].path", "starts in"},
+        // Beyond the field, where the ground is laid coarser.
+        {R"({"terrain": {"waters": [{"points": [[-100, 120], [100, 120]]}]},
+            "battle": {"lanes": [{"path": [[-9, 120], [4, 31], [0, 11]], "waves": ["Tank"]}], "groups": [)" +
+             ally + "]}}",
+         "battle.lanes[0].path", "starts in"},
     };
     for (const auto& [json, field, text] : refused) {
         const std::size_t first = Assets().Problems().size();
@@ -219,6 +229,10 @@ TEST_F(LanePlans, ALevelWhoseWalkersStandInTheWaterIsRefused) {
                          {"path": [[30, 20], [10, 6]], "over": "Air", "waves": ["Helicopter"]})",
                 ally + R"(, {"unit": "RedRegular", "count": 5, "at": [0, 20]})"),
         level(R"("mission": "Escape", "lanes": [{"path": [[0, -40], [0, 50]]}], "squad": [0, 20])"),
+        // The field ends in a river, and the lane starts well beyond it.
+        R"({"terrain": {"waters": [{"points": [[-100, 79], [100, 79]]}]},
+            "battle": {"lanes": [{"path": [[-9, 110], [4, 31], [0, 11]], "waves": ["Tank"]}], "groups": [)" +
+            ally + "]}}",
     };
     for (const std::string& json : fine) {
         const std::string path = Format("level{0}", Assets().Problems().size());

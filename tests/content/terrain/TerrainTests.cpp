@@ -62,6 +62,7 @@ TEST_F(TerrainTest, GroundIsSolidOnLandAndBridgesAndSunkUnderWater) {
 TEST_F(TerrainTest, WhatThePlanCallsDryIsWhereTheGroundHolds) {
     plan.waters.push_back({WaterKind::Sea, {{-50, -10}, {-50, 10}}});
     plan.waters.push_back({WaterKind::Lake, {{40, -40}}, 20});
+    plan.waters.push_back({WaterKind::Lake, {{60, 79}}, 12});  // a pond on the field's edge
     Load();
     const Landform waters = Landform::WatersOf(plan);
     int wet = 0;
@@ -74,6 +75,22 @@ TEST_F(TerrainTest, WhatThePlanCallsDryIsWhereTheGroundHolds) {
         }
     }
     EXPECT_GT(wet, 1000);
+    // Beyond the field, out to as far as a walker may go, the river and the sea go on and widen, and the land past the
+    // pond is dry; there the ground is laid in cells of 8 m.
+    int wetBeyond = 0;
+    for (float x = -219.37f; x < 220; x += 5.3f) {
+        for (float z = -219.37f; z < 220; z += 5.3f) {
+            if (std::max(std::abs(x), std::abs(z)) < 80) continue;
+            const bool ground = std::abs(GroundHeight(x, z)) < 0.01f;
+            ASSERT_EQ(IsDry(waters, {x, z}), ground) << x << ", " << z;
+            const float shore = waters.ShoreDistance({x, z});
+            if (std::abs(shore) > 8) {
+                ASSERT_EQ(ground, shore > 0) << x << ", " << z;
+            }
+            wetBeyond += ground ? 0 : 1;
+        }
+    }
+    EXPECT_GT(wetBeyond, 1000);
     for (const Vec2 far : {Vec2(150, 20), Vec2(-150, 150), Vec2(190, -190)}) {
         EXPECT_EQ(IsDry(waters, far), std::abs(GroundHeight(far.x, far.y)) < 0.01f) << far.x << ", " << far.y;
     }

@@ -214,6 +214,23 @@ TEST_F(LevelFlowTest, ALevelIsPlayedWithoutAnEnvironmentOfAnotherKind) {
     EXPECT_EQ(Log::Count(LogLevel::Error), 4);
 }
 
+// A stand-in is loaded under a name of its own, which neither the scene that it stands in for nor any other has, and
+// tells what it was told.
+TEST_F(LevelFlowTest, AStandInHasANameOfItsOwnAndTellsWhy) {
+    const auto relaunch = [this] {
+        game.Restart();
+        ProvideCampaign();
+        World::RegisterScene("Stand-in 1", [](Object& root) { root.AddChild("Rubble").Add<DestructionManager>(); });
+        Assets().Provide(Settings::LevelSettings::kPath, R"({"tutorial": "Core", "environments": ["X"],
+            "levelThemes": [{"levels": ["Stand-in 1", "A1", "A2", "A3", "A4", "A5"]}]})");
+    };
+    EXPECT_EQ(After(relaunch), "1 Stand-in 2 X");
+    EXPECT_TRUE(game.Shows(R"(DevSettings/LevelSettings.json: "Core" is not a level)"));
+    EXPECT_EQ(Win(), "2 Stand-in 3 X");
+    EXPECT_TRUE(game.Shows(R"(DevSettings/LevelSettings.json: "Stand-in 1" is not a level)"));
+    EXPECT_EQ(Win(), "3 A1 X");
+}
+
 TEST_F(LevelFlowTest, TheDebugNumberingGivesEachThemeSevenLevels) {
     Launch();
     const std::pair<int, const char*> cases[] = {{9, "9 B0 X"},  {7, "7 Raid X"}, {8, "8 A5 X"},   {18, "18 A2 X"},
