@@ -22,6 +22,15 @@ Stage StageOf(const std::string& scene) { return *std::ranges::find(kStages, sce
 
 int Losses(const Bot& bot) { return static_cast<int>(std::ranges::count(bot.Results(), false, &LevelResult::won)); }
 
+// Plays the open level until the good bot has won it, or lost it twice.
+void ExpectAGoodPlayerToWinWithinTwoTries(Playtest::Driver& game) {
+    Bot bot(BotKind::Good, game);
+    do {
+        ASSERT_PLAYS(bot.FinishLevel());
+    } while (!bot.Results().back().won && Losses(bot) < 2);
+    EXPECT_TRUE(bot.Results().back().won) << bot.Results().back().Json();
+}
+
 class Campaign : public Testing::CampaignTest, public testing::WithParamInterface<Stage> {};
 
 TEST_F(Campaign, EveryLevelFileHasAStage) {
@@ -60,11 +69,7 @@ TEST_F(Campaign, ACasualPlayerWinsTheFirstFourLevelsAtTheFirstTry) {
 
 TEST_P(Campaign, AGoodPlayerWinsWithinTwoTries) {
     ASSERT_NO_FATAL_FAILURE(Open(GetParam()));
-    Bot bot(BotKind::Good, game);
-    do {
-        ASSERT_PLAYS(bot.FinishLevel());
-    } while (!bot.Results().back().won && Losses(bot) < 2);
-    EXPECT_TRUE(bot.Results().back().won) << bot.Results().back().Json();
+    ASSERT_NO_FATAL_FAILURE(ExpectAGoodPlayerToWinWithinTwoTries(game));
     ExpectCleanLog();
 }
 
@@ -110,11 +115,7 @@ TEST_P(TuningAtItsEnd, StillLetsAGoodPlayerWinWithinTwoTries) {
         Engine::Assets().Provide(path, file.dump());
     }
     ASSERT_NO_FATAL_FAILURE(Open(StageOf(GetParam().scene)));
-    Bot bot(BotKind::Good, game);
-    do {
-        ASSERT_PLAYS(bot.FinishLevel());
-    } while (!bot.Results().back().won && Losses(bot) < 2);
-    EXPECT_TRUE(bot.Results().back().won) << bot.Results().back().Json();
+    ASSERT_NO_FATAL_FAILURE(ExpectAGoodPlayerToWinWithinTwoTries(game));
     ExpectCleanLog();
 }
 
