@@ -198,6 +198,27 @@ TEST(ContentCheckerTest, RefusesLevelsThatAskForTooMuchOrBringUnitsInOtherwise) 
              for (int i = 0; i < 993; ++i) lane(level)["waves"].push_back("1 RedRegular");
          }),
          "levels/Desert1.json: battle.lanes[0].waves are 993"},
+        // At levels 31 to 40 each batch of infantry brings five special enemies, and a gap of 0 sends them all at once.
+        {"Desert2", farm1([](nlohmann::json& level) {
+             level["battle"]["lanes"] = nlohmann::json::array();
+             for (int i = 0; i < 6; ++i) {
+                 level["battle"]["lanes"].push_back(
+                     {{"path", {{i * 6 - 15, 50}, {i * 2 - 5, 11}}},
+                      {"gap", 0},
+                      {"waves", {Repeated("RedRegular", 83), Repeated("RedRegular", 82)}}});
+             }
+         }),
+         "levels/Desert2.json: battle has 5947 units in its waves, groups and targets, counting the passengers of its "
+         "vehicles and the 4950 special enemies of levels 31 to 40 in DevSettings/TroopSettings.json, but a level may "
+         "have at most 1000"},
+        {"Desert3", farm1([](nlohmann::json& level) {
+             level["battle"]["lanes"] = nlohmann::json::array();
+             for (int i = 0; i < 4; ++i) {
+                 level["battle"]["lanes"].push_back(
+                     {{"path", {{i * 8 - 12, 50}, {i * 2 - 3, 11}}}, {"waves", {"50 Truck"}}});
+             }
+         }),
+         "levels/Desert3.json: battle has 1407 units in its waves, groups and targets, counting the passengers"},
     };
     for (const auto& each : cases) Assets().Provide(Format("levels/{0}", each.level), each.json);
     nlohmann::json regular = nlohmann::json::parse(*ReadAssetFile("troops/Regular.json"));

@@ -179,6 +179,19 @@ std::string Farm1UnderARiver() {
     return level.dump();
 }
 
+// Six lanes of batches of one, each of which the special enemies join: thousands of units at once, at a high level.
+std::string Farm1WithSpecialsInEveryBatch() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm1.json"));
+    std::string wave = "RedRegular";
+    for (int i = 1; i < 83; ++i) wave += ", RedRegular";
+    level["battle"]["lanes"] = nlohmann::json::array();
+    for (int i = 0; i < 6; ++i) {
+        level["battle"]["lanes"].push_back(
+            {{"path", {{i * 6 - 15, 50}, {i * 2 - 5, 11}}}, {"gap", 0}, {"waves", {wave, wave}}});
+    }
+    return level.dump();
+}
+
 // The delivered level settings with one entry naming `scene`.
 std::string CampaignWith(const char* entry, const char* scene) {
     nlohmann::json settings = nlohmann::json::parse(*ReadAssetFile("DevSettings/LevelSettings.json"));
@@ -232,6 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"levels/Farm1.json", "levels/Farm2.json", "levels/Farm3.json"},
                   "Farm4",
                   5},
+        NotLoaded{{{"levels/Farm1", Farm1WithSpecialsInEveryBatch}}, 2, {"levels/Farm1.json"}, "Farm2", 3},
         NotLoaded{{{"levels/Attack1", Attack1WithAlliesAside}}, 4, {"levels/Attack1.json"}, "Farm4", 5, 2, true},
         NotLoaded{
             {{"levels/Tutorial", [] { return std::string("{ garbage"); }}}, 1, {"levels/Tutorial.json"}, "Farm1", 2},
