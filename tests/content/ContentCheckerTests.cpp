@@ -219,17 +219,31 @@ TEST(ContentCheckerTest, RefusesLevelsThatAskForTooMuchOrBringUnitsInOtherwise) 
              }
          }),
          "levels/Desert3.json: battle has 1407 units in its waves, groups and targets, counting the passengers"},
+        {"Desert4", farm1([](nlohmann::json& level) {
+             level["props"] = nlohmann::json::array();
+             for (int i = 0; i < 100; ++i)
+                 level["props"].push_back({{"prop", "Props/AirDropSpawner"}, {"at", {0, 19}}});
+         }),
+         "levels/Desert4.json: props place 100 air-drop spawners, but a level may have at most 4"},
     };
     for (const auto& each : cases) Assets().Provide(Format("levels/{0}", each.level), each.json);
     nlohmann::json regular = nlohmann::json::parse(*ReadAssetFile("troops/Regular.json"));
     regular["blueMoveSpeed"] = 0.001;
     Assets().Provide("troops/Regular", regular.dump());
+    nlohmann::json powerups = nlohmann::json::parse(*ReadAssetFile("DevSettings/PowerupSettings.json"));
+    powerups["timeBetweenAirDropSpawn"] = 0.1;
+    powerups["landMineCountPerPath"] = {100, 100};
+    Assets().Provide("DevSettings/PowerupSettings", powerups.dump());
 
     const std::vector<std::string> problems = checker.Run();
     for (const auto& each : cases) EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(each.problem)));
     EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(
                               "levels/Escape1.json: battle.mission needs allies who march to the end of the lane in "
                               "300 s at most, but the column takes")));
+    for (const char* expected : {"timeBetweenAirDropSpawn is 0.1, but must be at least 2",
+                                 "landMineCountPerPath[1] is 100, but must be at most 12"}) {
+        EXPECT_THAT(problems, testing::Contains(Format("DevSettings/PowerupSettings.json: {0}", expected)));
+    }
 }
 
 // Allies that cannot live or cannot march leave every defence or every march lost.

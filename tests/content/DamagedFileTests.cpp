@@ -192,6 +192,14 @@ std::string Farm1WithSpecialsInEveryBatch() {
     return level.dump();
 }
 
+// Each air-drop spawner drops a box on a timer, and none of them ever goes away.
+std::string Farm2WithAHundredAirDropSpawners() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm2.json"));
+    level["props"] = nlohmann::json::array();
+    for (int i = 0; i < 100; ++i) level["props"].push_back({{"prop", "Props/AirDropSpawner"}, {"at", {0, 19}}});
+    return level.dump();
+}
+
 // The delivered level settings with one entry naming `scene`.
 std::string CampaignWith(const char* entry, const char* scene) {
     nlohmann::json settings = nlohmann::json::parse(*ReadAssetFile("DevSettings/LevelSettings.json"));
@@ -245,7 +253,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"levels/Farm1.json", "levels/Farm2.json", "levels/Farm3.json"},
                   "Farm4",
                   5},
-        NotLoaded{{{"levels/Farm1", Farm1WithSpecialsInEveryBatch}}, 2, {"levels/Farm1.json"}, "Farm2", 3},
+        NotLoaded{{{"levels/Farm1", Farm1WithSpecialsInEveryBatch}, {"levels/Farm2", Farm2WithAHundredAirDropSpawners}},
+                  2,
+                  {"levels/Farm1.json", "levels/Farm2.json"},
+                  "Farm3",
+                  4},
         NotLoaded{{{"levels/Attack1", Attack1WithAlliesAside}}, 4, {"levels/Attack1.json"}, "Farm4", 5, 2, true},
         NotLoaded{
             {{"levels/Tutorial", [] { return std::string("{ garbage"); }}}, 1, {"levels/Tutorial.json"}, "Farm1", 2},
