@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "check-content/ContentChecker.h"
+#include "check-content/WorstAccepted.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundEmitter.h"
 #include "engine/scene/World.h"
@@ -271,6 +272,13 @@ TEST(ContentCheckerTest, RefusesMarchesWithNobodyToMarch) {
     EXPECT_THAT(checker.Run(), testing::Contains(testing::HasSubstr(
                                    "levels/Attack1.json: battle.mission needs allies who march, but in "
                                    "DevSettings/TroopSettings.json troopList is empty")));
+}
+
+// The benchmark WorstAccepted measures nothing once its level or its tuning files are refused.
+TEST(ContentCheckerTest, AcceptsTheWorstThatTheBenchmarkPlays) {
+    Tools::ContentChecker checker;
+    for (const auto& [path, json] : Tools::WorstAccepted::Files()) Assets().Provide(path, json);
+    EXPECT_THAT(checker.Run(), testing::IsEmpty());
 }
 
 TEST(ContentCheckerTest, SurvivesAnEmptyWeaponList) {
