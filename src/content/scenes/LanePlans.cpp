@@ -128,9 +128,9 @@ int SpecialsInEachBatch() {
     return most;
 }
 
-// The band of levels whose special enemies bring the most units to a battle with `batches` batches of infantry that
-// they join and `places` enemySpecials, where `count` of the band stand round each. Each is drawn from its list, so a
-// list's largest unit counts.
+// The band of levels whose special enemies add the most units to a battle: its count and countHardLevel join each of
+// `batches` batches of infantry, and its count stands round each of `places` enemySpecials. Each is drawn at random
+// from its list, so the unit of a list that brings the most passengers counts.
 struct SpecialBand {
     const Settings::SpecialEnemyTroops* band = nullptr;
     int units = 0;
