@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures every figure of docs/performance.md, in about five minutes once built. Let nothing else run meanwhile.
+# Measures every figure of docs/performance.md, in about twelve minutes once built. Let nothing else run meanwhile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,4 +50,6 @@ cmake --build --preset release --target ridgewatch benchmarks >/dev/null
 benchmarks BattleFrame --benchmark_repetitions=5 --benchmark_report_aggregates_only | grep -E '_(median|best) '
 benchmarks 'LevelSwap|WalkingSensingUnits|DrawListBuild/OneKind|^Save$'
 benchmarks Campaign
+# The most that check-content accepts lasts some 40 minutes of game time, about seven minutes of the processor's.
+benchmarks WorstAccepted
 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" tools/measure.sh --on-display

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "check-content/ContentChecker.h"
+#include "check-content/WorstAccepted.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundEmitter.h"
 #include "engine/scene/World.h"
@@ -238,17 +239,52 @@ TEST(ContentCheckerTest, RefusesLevelsThatAskForTooMuchOrBringUnitsInOtherwise) 
              for (int i = 0; i < 993; ++i) lane(level)["waves"].push_back("1 RedRegular");
          }),
          "levels/Desert1.json: battle.lanes[0].waves are 993"},
+        // At levels 31 to 40 each batch of infantry brings five special enemies, and a gap of 0 sends them all at once.
+        {"Desert2", farm1([](nlohmann::json& level) {
+             level["battle"]["lanes"] = nlohmann::json::array();
+             for (int i = 0; i < 6; ++i) {
+                 level["battle"]["lanes"].push_back(
+                     {{"path", {{i * 6 - 15, 50}, {i * 2 - 5, 11}}},
+                      {"gap", 0},
+                      {"waves", {Repeated("RedRegular", 83), Repeated("RedRegular", 82)}}});
+             }
+         }),
+         "levels/Desert2.json: battle has 5947 units in its waves, groups and targets, counting the passengers of its "
+         "vehicles and the 4950 special enemies of levels 31 to 40 in DevSettings/TroopSettings.json, but a level may "
+         "have at most 1000"},
+        {"Desert3", farm1([](nlohmann::json& level) {
+             level["battle"]["lanes"] = nlohmann::json::array();
+             for (int i = 0; i < 4; ++i) {
+                 level["battle"]["lanes"].push_back(
+                     {{"path", {{i * 8 - 12, 50}, {i * 2 - 3, 11}}}, {"waves", {"50 Truck"}}});
+             }
+         }),
+         "levels/Desert3.json: battle has 1407 units in its waves, groups and targets, counting the passengers"},
+        {"Desert4", farm1([](nlohmann::json& level) {
+             level["props"] = nlohmann::json::array();
+             for (int i = 0; i < 100; ++i)
+                 level["props"].push_back({{"prop", "Props/AirDropSpawner"}, {"at", {0, 19}}});
+         }),
+         "levels/Desert4.json: props place 100 air-drop spawners, but a level may have at most 4"},
     };
     for (const auto& each : cases) Assets().Provide(Format("levels/{0}", each.level), each.json);
     nlohmann::json regular = nlohmann::json::parse(*ReadAssetFile("troops/Regular.json"));
     regular["blueMoveSpeed"] = 0.001;
     Assets().Provide("troops/Regular", regular.dump());
+    nlohmann::json powerups = nlohmann::json::parse(*ReadAssetFile("DevSettings/PowerupSettings.json"));
+    powerups["timeBetweenAirDropSpawn"] = 0.1;
+    powerups["landMineCountPerPath"] = {100, 100};
+    Assets().Provide("DevSettings/PowerupSettings", powerups.dump());
 
     const std::vector<std::string> problems = checker.Run();
     for (const auto& each : cases) EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(each.problem)));
     EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(
                               "levels/Escape1.json: battle.mission needs allies who march to the end of the lane in "
                               "300 s at most, but the column takes")));
+    for (const char* expected : {"timeBetweenAirDropSpawn is 0.1, but must be at least 2",
+                                 "landMineCountPerPath[1] is 100, but must be at most 12"}) {
+        EXPECT_THAT(problems, testing::Contains(Format("DevSettings/PowerupSettings.json: {0}", expected)));
+    }
 }
 
 // Allies that cannot live or cannot march leave every defence or every march lost.
@@ -308,6 +344,13 @@ TEST(ContentCheckerTest, RefusesMarchesWithNobodyToMarch) {
     EXPECT_THAT(checker.Run(), testing::Contains(testing::HasSubstr(
                                    "levels/Attack1.json: battle.mission needs allies who march, but in "
                                    "DevSettings/TroopSettings.json troopList is empty")));
+}
+
+// The benchmark WorstAccepted measures nothing once its level or its tuning files are refused.
+TEST(ContentCheckerTest, AcceptsTheWorstThatTheBenchmarkPlays) {
+    Tools::ContentChecker checker;
+    for (const auto& [path, json] : Tools::WorstAccepted::Files()) Assets().Provide(path, json);
+    EXPECT_THAT(checker.Run(), testing::IsEmpty());
 }
 
 TEST(ContentCheckerTest, SurvivesAnEmptyWeaponList) {

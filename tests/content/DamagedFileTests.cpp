@@ -202,6 +202,27 @@ std::string Farm1UnderARiver() {
     return level.dump();
 }
 
+// Six lanes of batches of one, each of which the special enemies join: thousands of units at once, at a high level.
+std::string Farm1WithSpecialsInEveryBatch() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm1.json"));
+    std::string wave = "RedRegular";
+    for (int i = 1; i < 83; ++i) wave += ", RedRegular";
+    level["battle"]["lanes"] = nlohmann::json::array();
+    for (int i = 0; i < 6; ++i) {
+        level["battle"]["lanes"].push_back(
+            {{"path", {{i * 6 - 15, 50}, {i * 2 - 5, 11}}}, {"gap", 0}, {"waves", {wave, wave}}});
+    }
+    return level.dump();
+}
+
+// Each air-drop spawner drops a box on a timer, and none of them ever goes away.
+std::string Farm2WithAHundredAirDropSpawners() {
+    nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Farm2.json"));
+    level["props"] = nlohmann::json::array();
+    for (int i = 0; i < 100; ++i) level["props"].push_back({{"prop", "Props/AirDropSpawner"}, {"at", {0, 19}}});
+    return level.dump();
+}
+
 // A mesa stands on the end of the road, where the helicopter waits for the column.
 std::string Escape1WithAMesaAtTheEnd() {
     nlohmann::json level = nlohmann::json::parse(*ReadAssetFile("levels/Escape1.json"));
@@ -266,6 +287,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"levels/Farm1.json", "levels/Farm2.json", "levels/Farm3.json"},
                   "Farm4",
                   5},
+        NotLoaded{{{"levels/Farm1", Farm1WithSpecialsInEveryBatch}, {"levels/Farm2", Farm2WithAHundredAirDropSpawners}},
+                  2,
+                  {"levels/Farm1.json", "levels/Farm2.json"},
+                  "Farm3",
+                  4},
         NotLoaded{{{"levels/Attack1", Attack1WithAlliesAside}}, 4, {"levels/Attack1.json"}, "Farm4", 5, 2, 1},
         NotLoaded{{{"levels/Escape1", Escape1WithAMesaAtTheEnd}}, 4, {"levels/Escape1.json"}, "Farm4", 5, 2, 2},
         NotLoaded{{{"levels/Escape1", Escape1WithAnAllyForATarget}}, 4, {"levels/Escape1.json"}, "Farm4", 5, 2, 2},

@@ -82,7 +82,7 @@ protected:
     // The good bot drags its aim onto a falling box and shoots it, and no other box follows.
     void Collect(PowerupType type) {
         Assets().Provide(Settings::PowerupSettings::kPath, R"({
-            "enablePowerupsSpawn": true, "timeBetweenAirDropSpawn": 1, "missileStats": "weapons/DroppedMissile",
+            "enablePowerupsSpawn": true, "timeBetweenAirDropSpawn": 2, "missileStats": "weapons/DroppedMissile",
             "landMineCountPerPath": [12, 12], "missileDropCountPerPath": [12, 12]})");
         Arrive(
             3,

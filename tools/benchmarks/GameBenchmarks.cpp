@@ -10,11 +10,16 @@
 #include "battle/spawning/RedTroopSpawnHandler.h"
 #include "benchmarks/FrameMeter.h"
 #include "benchmarks/PitchedBattle.h"
+#include "check-content/WorstAccepted.h"
+#include "core/data/DataKey.h"
+#include "core/data/Records.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/DebugEvents.h"
 #include "core/events/InputEvents.h"
 #include "core/events/ProgressionEvents.h"
 #include "core/events/UIEvents.h"
+#include "engine/assets/Assets.h"
+#include "engine/save/SaveStore.h"
 #include "engine/scene/World.h"
 #include "platform/window/Window.h"
 #include "player/weapons/Weapon.h"
@@ -189,6 +194,68 @@ void Campaign(benchmark::State& state) {
     state.SetLabel("worst: " + worstPlace);
 }
 BENCHMARK(Campaign)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// --- The worst that check-content accepts
+
+// The good bot plays the level of Tools::WorstAccepted, with its tuning files, to its end. Its first waves are slow and
+// send one unit each while the boxes fall; the last brings almost all of its units at once. Run it alone, for the peak
+// of memory.
+void WorstAccepted(benchmark::State& state) {
+    constexpr float kStretch = 10;  // seconds of play between two looks for the level's end
+
+    Driver game;
+    for (const auto& [path, json] : Tools::WorstAccepted::Files()) Assets().Provide(path, json);
+    Saves().Save(Managers::Data::DataKey::Progress,
+                 Managers::Data::Types::ProgressionData(Tools::WorstAccepted::kLevel, 0, 0, 0, 0, 0));
+    int wave = 0;
+    int lastWave = 0;
+    bool waveRuns = false;
+    const Connection waves[]{
+        Events::BattleEvents::onInitWaves.Connect([&](int count) { lastWave = count; }),
+        Events::BattleEvents::onStartWave.Connect([&] {
+            waveRuns = true;
+            ++wave;
+        }),
+        Events::BattleEvents::onEndWave.Connect([&] { waveRuns = false; }),
+        ProgressionEvents::onEnded.Connect([&] { waveRuns = false; }),
+    };
+
+    FrameCosts frames;
+    FrameCosts lastFrames;
+    FrameCost worst;
+    std::string worstPlace;
+    int mostObjects = 0;
+    std::size_t mostEnemies = 0;
+    Bot bot(BotKind::Good, game);
+    FrameMeter meter(game);
+    meter.onFrame = [&](const FrameCost& frame) {
+        if (!waveRuns || !bot.Results().empty()) return;
+        frames.push_back(frame);
+        if (wave == lastWave) lastFrames.push_back(frame);
+        if (frame.processor > worst.processor) {
+            worst = frame;
+            worstPlace = Format("wave {0}, {1} s in", wave, RoundToInt(game.BattleSeconds()));
+        }
+        mostObjects = std::max(mostObjects, Object::LiveCount());
+        mostEnemies = std::max(mostEnemies, Enemies().size());
+    };
+
+    game.Start();
+    for (auto _ : state) {
+        while (bot.Results().empty()) bot.PlayFor(kStretch);
+        state.SetIterationTime(Sum(frames, &FrameCost::processor) / 1000);
+    }
+    const LevelResult& result = bot.Results().front();
+    if (result.scene != Tools::WorstAccepted::kScene) return state.SkipWithError("the level was refused");
+    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["mean_ms"] = Sum(frames, &FrameCost::processor) / static_cast<double>(frames.size());
+    state.counters["lastWave_ms"] = Sum(lastFrames, &FrameCost::processor) / static_cast<double>(lastFrames.size());
+    state.counters["slowest_ms"] = worst.processor;
+    state.counters["objects"] = mostObjects;
+    state.counters["enemies"] = static_cast<double>(mostEnemies);
+    state.SetLabel(Format("{0} after {1} s; slowest: {2}", result.won ? "won" : "lost", result.seconds, worstPlace));
+}
+BENCHMARK(WorstAccepted)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The real window, drawn as fast as it will go while the good bot fights. It needs a display. The processor time
 // is that of all threads, so under software GL it holds the drawing too.

@@ -8,6 +8,7 @@ namespace Props {
 class LandMine : public Engine::Component, public Engine::TriggerListener {
 public:
     void SetLocalXPosition(float posX);
+    bool HasExploded() const { return _destroyed; }
 
 private:
     void OnTriggerEnter(Engine::Collider& other) override;

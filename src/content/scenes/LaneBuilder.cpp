@@ -357,14 +357,18 @@ std::vector<Clearing> BattleClearings(const BattlePlan& plan) {
     return clearings;
 }
 
+// The spawner gives special enemies to a batch whose first unit is infantry.
+bool JoinedBySpecials(const LanePlan& lane, const TroopCount& batch) {
+    return lane.specials && batch.count > 0 && batch.soldier && batch.soldier.Prototype().Get<Soldiers::RedSoldier>();
+}
+
 // The lane waits before each batch and after each unit, as its spawner does, and between big vehicles as InConvoy
 // sends them.
 float SendingTime(const LanePlan& lane, const Wave& wave, int specials) {
     float seconds = RestingTime(lane);
     for (const TroopCount& batch : wave.troopCount) {
-        const bool infantry = batch.count > 0 && batch.soldier && batch.soldier.Prototype().Get<Soldiers::RedSoldier>();
         const bool inConvoy = batch.count > 0 && RadiusOf(batch.soldier) >= kBigVehicleRadius;
-        const int units = batch.count + (infantry && lane.specials ? specials : 0);
+        const int units = batch.count + (JoinedBySpecials(lane, batch) ? specials : 0);
         seconds += batch.delayBetweenSpawn + lane.gap * static_cast<float>(units) +
                    (inConvoy ? kConvoyGap * static_cast<float>(batch.count - 1) : 0);
     }

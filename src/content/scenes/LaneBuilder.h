@@ -30,6 +30,10 @@ std::vector<Engine::Vec2> SquadGround(const BattlePlan& plan, float stride);
 std::vector<Route> BattleRoutes(const BattlePlan& plan);
 std::vector<Clearing> BattleClearings(const BattlePlan& plan);
 
+// Whether the level's special enemies join this batch of the lane's: they join each batch of infantry, as the spawner
+// has them, unless the lane keeps them out.
+bool JoinedBySpecials(const LanePlan& lane, const Soldiers::Spawner::TroopCount& batch);
+
 // Seconds of game time for the lane to send one of its waves, in which each batch of infantry brings `specials` more
 // units unless the lane keeps them out; and for a unit to walk from its start to its end at `speed` metres a second.
 // Both count the lane's rests.

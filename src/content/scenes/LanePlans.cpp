@@ -53,9 +53,14 @@ std::string Unfit(const Template& unit, bool marches) {
     return {};
 }
 
+// A vehicle brings its passengers.
+int UnitsOf(const Template& unit) {
+    return unit ? static_cast<int>(unit.Prototype().GetAllInChildren<Soldiers::SoldierBase>(true).size()) : 0;
+}
+
 int UnitsIn(const Wave& wave) {
     int units = 0;
-    for (const TroopCount& batch : wave.troopCount) units += batch.soldier ? batch.count : 0;
+    for (const TroopCount& batch : wave.troopCount) units += batch.count * UnitsOf(batch.soldier);
     return units;
 }
 
@@ -125,6 +130,31 @@ int SpecialsInEachBatch() {
     return most;
 }
 
+// The band of levels whose special enemies add the most units to a battle: its count and countHardLevel join each of
+// `batches` batches of infantry, and its count stands round each of `places` enemySpecials. Each is drawn at random
+// from its list, so the unit of a list that brings the most passengers counts.
+struct SpecialBand {
+    const Settings::SpecialEnemyTroops* band = nullptr;
+    int units = 0;
+};
+
+SpecialBand MostSpecials(int batches, int places) {
+    const auto most = [](const std::vector<Template>& list) {
+        int units = 0;
+        for (const Template& unit : list) units = std::max(units, UnitsOf(unit));
+        return units;
+    };
+    const auto roster = LoadAsset<Settings::TroopSettings>(Settings::TroopSettings::kPath);
+    SpecialBand worst;
+    for (std::size_t i = 0; roster && i < roster->specialEnemyTroops.size(); ++i) {
+        const Settings::SpecialEnemyTroops& band = roster->specialEnemyTroops[i];
+        const int drawn = band.count * most(band.redSoldiers);
+        const int units = batches * (drawn + band.countHardLevel * most(band.soldiersHardLevel)) + places * drawn;
+        if (units > worst.units) worst = {&band, units};
+    }
+    return worst;
+}
+
 }  // namespace
 
 void RestPlan::Describe(Fields& fields) {
@@ -190,8 +220,13 @@ void BattlePlan::Describe(Fields& fields) {
 void BattlePlan::CheckTotals(Fields& fields) const {
     int units = UnitsIn(groups) + UnitsIn(targets);
     int rests = 0;
+    int joined = 0;  // batches that the special enemies join
     for (std::size_t i = 0; i < lanes.size(); ++i) {
-        for (const Wave& wave : lanes[i].waves) units += UnitsIn(wave);
+        for (const Wave& wave : lanes[i].waves) {
+            units += UnitsIn(wave);
+            joined += static_cast<int>(std::ranges::count_if(
+                wave.troopCount, [&](const TroopCount& batch) { return JoinedBySpecials(lanes[i], batch); }));
+        }
         rests += static_cast<int>(lanes[i].rests.size());
         fields.Check(std::ssize(lanes[i].waves) <= kMostWaves, Format("lanes[{0}].waves", i),
                      Format("are {0}, but a lane may have at most {1}", lanes[i].waves.size(), kMostWaves));
@@ -202,9 +237,16 @@ void BattlePlan::CheckTotals(Fields& fields) const {
                  Format("are {0}, but a level may have at most {1}", enemySpecials.size(), kMostSpecialPlaces));
     fields.Check(rests <= kMostRests, "lanes",
                  Format("rest {0} times in all, but a level may have at most {1} rests", rests, kMostRests));
-    fields.Check(
-        units <= kMostUnits, "",
-        Format("has {0} units in its waves, groups and targets, but a level may have at most {1}", units, kMostUnits));
+    const SpecialBand specials = MostSpecials(joined, static_cast<int>(enemySpecials.size()));
+    units += specials.units;
+    const std::string theirs =
+        specials.band ? Format(" and the {0} special enemies of levels {1} to {2} in {3}.json", specials.units,
+                               specials.band->levelStart, specials.band->levelEnd, Settings::TroopSettings::kPath)
+                      : "";
+    fields.Check(units <= kMostUnits, "",
+                 Format("has {0} units in its waves, groups and targets, counting the passengers of its vehicles{1}, "
+                        "but a level may have at most {2}",
+                        units, theirs, kMostUnits));
 }
 
 // A defence is lost at once without allies, and a wave with nobody in it, or one that is slow to come, would never

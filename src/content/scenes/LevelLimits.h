@@ -6,8 +6,11 @@
 namespace Content::LevelLimits {
 
 inline constexpr int kLargestBatch = 1000;  // units in one batch of a wave, or in one group
-inline constexpr int kMostUnits = 1000;     // in all the waves, groups and targets together
-inline constexpr int kMostProps = 100;      // counting each of a row
+// In all the waves, groups and targets together, with the passengers of vehicles, and the special enemies of the band
+// of levels that brings the most: those that join each batch of infantry and those that stand at each enemySpecials.
+inline constexpr int kMostUnits = 1000;
+inline constexpr int kMostProps = 100;          // counting each of a row
+inline constexpr int kMostAirDropSpawners = 4;  // among the props: each drops a box on a timer while a wave runs
 inline constexpr int kMostLanes = 12;
 inline constexpr int kMostRests = 24;       // on all the lanes together
 inline constexpr float kLongestWait = 120;  // seconds of game time, for one wait or one rest

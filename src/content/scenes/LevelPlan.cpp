@@ -10,6 +10,7 @@
 #include "content/terrain/Landform.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Format.h"
+#include "player/powerups/AirDropSpawner.h"
 
 namespace Content {
 
@@ -104,10 +105,17 @@ void LevelPlan::Describe(Fields& fields) {
     fields("props", props);
     const bool groundInBounds = CheckTerrain(terrain, fields);
     int count = 0;
-    for (const PropPlan& row : props) count += row.count;
+    int spawners = 0;
+    for (const PropPlan& row : props) {
+        count += row.count;
+        if (row.prop && row.prop.Prototype().Get<Powerups::AirDropSpawner>()) spawners += row.count;
+    }
     fields.Check(
         count <= LevelLimits::kMostProps, "props",
         Format("are {0}, counting each of a row, but a level may have at most {1}", count, LevelLimits::kMostProps));
+    fields.Check(spawners <= LevelLimits::kMostAirDropSpawners, "props",
+                 Format("place {0} air-drop spawners, but a level may have at most {1}", spawners,
+                        LevelLimits::kMostAirDropSpawners));
     // A unit placed as a prop would fight on a side that no limit counts and no rule checks, so the file is refused.
     for (std::size_t i = 0; i < props.size(); ++i) {
         fields.Check(props[i].prop.Name().starts_with(kPropFolder), Format("props[{0}].prop", i),

@@ -1,6 +1,5 @@
 #include "core/settings/PowerupSettings.h"
 
-#include "core/settings/Limits.h"
 #include "engine/assets/Assets.h"
 
 namespace Settings {
@@ -9,10 +8,11 @@ using namespace Engine;
 
 void PowerupSettings::Describe(Fields& fields) {
     fields("enablePowerupsSpawn", enablePowerupsSpawn);
-    fields("timeBetweenAirDropSpawn", timeBetweenAirDropSpawn, {.min = 0.1, .required = enablePowerupsSpawn});
-    fields("landMineCountPerPath", landMineCountPerPath, kUnitCount);
+    fields("timeBetweenAirDropSpawn", timeBetweenAirDropSpawn,
+           {.min = kShortestAirDropTime, .required = enablePowerupsSpawn});
+    fields("landMineCountPerPath", landMineCountPerPath, {.min = 0, .max = kMostLaneDrops});
     fields("missileStats", missileStats, {.required = enablePowerupsSpawn});
-    fields("missileDropCountPerPath", missileDropCountPerPath, kUnitCount);
+    fields("missileDropCountPerPath", missileDropCountPerPath, {.min = 0, .max = kMostLaneDrops});
     fields("landMine", landMine);
     fields("missileDrop", missileDrop);
     fields("specialAmmo", specialAmmo);

@@ -12,6 +12,9 @@ namespace Settings {
 // Air drops, and the mines and missiles that they bring.
 struct PowerupSettings {
     static constexpr std::string_view kPath = "DevSettings/PowerupSettings";
+    // A box that bursts lays mines, or sends missiles, down every lane. These bound how much comes, and how fast.
+    static constexpr float kShortestAirDropTime = 2;  // seconds between two boxes of one spawner
+    static constexpr int kMostLaneDrops = 12;         // mines, or missiles, on each lane from one box
 
     bool enablePowerupsSpawn = false;
     float timeBetweenAirDropSpawn = 0;        // seconds

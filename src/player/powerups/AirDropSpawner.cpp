@@ -15,6 +15,7 @@ using namespace Engine;
 namespace {
 
 constexpr float kAreaGizmoThickness = 0.5f;
+constexpr int kMostStandingBoxes = 30;  // of one spawner, unburst
 
 }  // namespace
 
@@ -66,10 +67,21 @@ void AirDropSpawner::SpawnSpecificPowerupDebug(Enums::PowerupType type) {
     if (AirDrop* box = ReleaseBox()) box->SetPowerupType(type);
 }
 
+// Boxes would otherwise stay until the level ends: one that has burst is cleared when the spawner next drops one, and
+// while enough stand unburst no more fall.
 AirDrop* AirDropSpawner::ReleaseBox() {
+    std::erase_if(_boxes, [](const Ref<AirDrop>& box) {
+        if (box && box->IsDestroyed()) box->Owner().Destroy();
+        return !box || box->IsDestroyed();
+    });
+    if (std::ssize(_boxes) >= kMostStandingBoxes) return nullptr;
+
     const Vec3 randomPosition{Random().Range(-size.x, size.x) / 2, height, Random().Range(-size.y, size.y) / 2};
     const Quat randomRotation = Euler(0, static_cast<float>(Random().Range(0, 360)), 0);
-    return Instantiate(airDropPrefab, Owner().TransformPoint(randomPosition), randomRotation, &Owner()).Get<AirDrop>();
+    auto* box =
+        Instantiate(airDropPrefab, Owner().TransformPoint(randomPosition), randomRotation, &Owner()).Get<AirDrop>();
+    if (box) _boxes.emplace_back(box);
+    return box;
 }
 
 }  // namespace Powerups

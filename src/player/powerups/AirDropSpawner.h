@@ -35,10 +35,11 @@ private:
     void WaveFinished();
     void StopSpawning() { _startSpawn = false; }
     void SpawnPowerup();
-    AirDrop* ReleaseBox();  // none if the template is not a box
+    AirDrop* ReleaseBox();  // none if the template is not a box, or while too many stand unburst
 
     float _timer = 0;  // seconds of game time to the next box
     bool _startSpawn = false;
+    std::vector<Engine::Ref<AirDrop>> _boxes;  // those that it has dropped, until they have burst and been cleared
 };
 
 }  // namespace Powerups

@@ -20,14 +20,18 @@ public:
     Engine::Asset<Settings::PowerupSettings> settings;  // loaded by path if left empty
 
 protected:
-    // The count is drawn between the range's two numbers and truncated.
-    std::vector<Engine::SplinePositioner*> Scatter(const Engine::Template& drop, Engine::Vec2 countRange);
+    // The count is drawn between the range's two numbers and truncated. The drops would otherwise stay until the level
+    // ends: those of earlier scatters that `spent` tells are cleared first, and the lane holds at most a few salvos'
+    // worth of the rest.
+    std::vector<Engine::SplinePositioner*> Scatter(const Engine::Template& drop, Engine::Vec2 countRange,
+                                                   bool (*spent)(const Engine::Object& place));
 
 private:
     void OnCreate() override;
     void OnStart() override;
 
     Engine::Ref<Engine::Spline> _spline;
+    std::vector<Engine::Ref<Engine::Object>> _drops;  // until they are spent and cleared
 };
 
 class LandMineSpawner : public LaneDropSpawner {

@@ -33,6 +33,7 @@ void MissileDrop::SetLocalXPosition(float posX) {
 }
 
 void MissileDrop::DisableTargetDecal() {
+    _struck = true;
     if (targetDecal) targetDecal->SetActive(false);
 }
 

@@ -22,10 +22,13 @@ public:
     void InitializeMissile(const Settings::WeaponStats& stats);
     void SetLocalXPosition(float posX);
     void DisableTargetDecal();
+    bool HasStruck() const { return _struck; }
 
 private:
     void OnEnable() override;
     void OnStart() override;
+
+    bool _struck = false;
 };
 
 }  // namespace Powerups

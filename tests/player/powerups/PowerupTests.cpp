@@ -59,6 +59,29 @@ TEST_F(Powerup, BoxesFallOnATimerThatEachWaveStartsAfresh) {
     EXPECT_EQ(BoxCount(), 3u);
 }
 
+// What falls would otherwise stay until the level ends: each spawner clears what of its own is spent when it next drops
+// something, and holds the rest to a few salvos' worth.
+TEST_F(Powerup, WhatIsSpentIsClearedAtTheNextDropAndTheRestIsHeldToAFew) {
+    Place("AirDropSpawner", kZero);
+    BattleEvents::onStartWave.Raise();
+    game.Wait(2.5f);
+    ASSERT_EQ(BoxCount(), 1u);
+    const Ref<Object> burst = World::Find<AirDrop>()->Owner();
+    World::Find<AirDrop>()->DestroyBox();  // as a hit does
+    game.Wait(2);
+    EXPECT_FALSE(burst);
+    EXPECT_EQ(BoxCount(), 1u);
+    game.Wait(100);
+    EXPECT_EQ(BoxCount(), 30u);
+
+    AddLane();
+    PowerupEvents::onSpawnMissiles.Raise();
+    game.Wait(5);
+    for (int salvo = 0; salvo < 12; ++salvo) PowerupEvents::onSpawnMissiles.Raise();
+    game.Frame();
+    EXPECT_EQ(World::FindAll<MissileDrop>(true).size(), 50u);
+}
+
 TEST_F(Powerup, TheMissionChoosesTheListAndAnEmptyOneDropsNothing) {
     auto& battle = World::CreateObject("Battle").Add<Soldiers::Spawner::RedTroopSpawnHandler>();
     auto& spawner = *Place("AirDropSpawner", kZero).Get<AirDropSpawner>();
