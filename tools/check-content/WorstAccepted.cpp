@@ -6,6 +6,7 @@
 
 #include "content/scenes/LevelLimits.h"
 #include "core/settings/PowerupSettings.h"
+#include "core/settings/WeaponSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
 #include "engine/math/Math.h"
@@ -20,13 +21,54 @@ namespace {
 
 using Settings::PowerupSettings;
 
-// Each tuning value that bears on the cost of a battle, at the costlier end of its range. A value that gains a range
-// gets a row here.
+// Each tuning value that bears on the cost of a battle, at the costlier end of its range (docs/content.md lists them).
+// A value that gains a range gets a row here. The level's units are regulars and tanks, and a new player's guns are
+// the first of each list.
 const struct {
     const char* file;
     const char* field;  // a JSON pointer
     json value;
 } kTuning[] = {
+    // The most of the field in view, shaking as long as a shake may.
+    {"DevSettings/PlayerController", "/radius", 100},
+    {"DevSettings/PlayerController", "/height", 100},
+    {"DevSettings/PlayerController", "/zoomX1", 90},
+    {"DevSettings/PlayerController", "/zoomX2", 90},
+    {"DevSettings/PlayerController", "/zoomX3", 90},
+    {"DevSettings/PlayerController", "/cameraShakeWeak", {{"strength", 10}, {"tween", {{"duration", 5}}}}},
+    {"DevSettings/PlayerController", "/cameraShakeMedium", {{"strength", 10}, {"tween", {{"duration", 5}}}}},
+    // Slow motion as long by the wall as it may be.
+    {"DevSettings/DevSettings", "/slowMotionTimeScale", 0.2},
+    {"DevSettings/DevSettings", "/slowMotionDuration", 1},
+    // Special rounds whose blasts reach farthest and come back soonest, but kill no sooner.
+    {"DevSettings/WeaponSettings", "/machineGunSpecial/radiusMultiplier", 10},
+    {"DevSettings/WeaponSettings", "/machineGunSpecial/cooldownMultiplier", 0.1},
+    {"DevSettings/WeaponSettings", "/missileSpecial/radiusMultiplier", 10},
+    {"DevSettings/WeaponSettings", "/missileSpecial/cooldownMultiplier", 0.1},
+    // The player's guns fire as fast and as long as they may, their shots as slow, so that most are in the air. Their
+    // blasts keep the delivered radius: one of 20 m lands on the squad whenever the bot shoots at what reaches it, and
+    // the level is lost long before its last wave.
+    {"weapons/MachineGun1", "/blueBulletInfo/FireRate", 100},
+    {"weapons/MachineGun1", "/blueBulletInfo/FireRateLimit", 100},
+    {"weapons/MachineGun1", "/blueBulletInfo/Speed", 40},
+    {"weapons/MachineGun1", "/timeBeforeOverheat", 60},
+    {"weapons/MachineGun1", "/overheatCooldownDelay", 0},
+    {"weapons/MachineGun1", "/overheatCooldown", 0.001},
+    {"weapons/Missile1", "/cooldown", 0.25},
+    {"weapons/Missile1", "/blueBulletInfo/Speed", 40},
+    // Units that sense and alert the most others, live longest, and lie longest once fallen.
+    {"troops/guns/Rifle", "/blueBulletInfo/VisualRange", 40},
+    {"troops/guns/Rifle", "/blueBulletInfo/ShootingRange", 40},
+    {"troops/guns/Rifle", "/redBulletInfo/VisualRange", 40},
+    {"troops/guns/Rifle", "/redBulletInfo/ShootingRange", 40},
+    {"troops/Regular", "/randomSpeed", {10, 10}},
+    {"troops/Regular", "/blueMoveSpeed", 10},
+    {"troops/Regular", "/blueMaxHP", 2000},
+    {"troops/Regular", "/redMaxHP", 2000},
+    {"troops/Regular", "/hitAwarenessRange", 25},
+    {"troops/Regular", "/fadeDelay", 30},
+    {"troops/Regular", "/fadeDuration", 10},
+    // Air drops as often and as full as they may be.
     {"DevSettings/PowerupSettings", "/enablePowerupsSpawn", true},
     {"DevSettings/PowerupSettings", "/timeBetweenAirDropSpawn", PowerupSettings::kShortestAirDropTime},
     {"DevSettings/PowerupSettings",
@@ -224,6 +266,16 @@ json Level() {
             {"props", Props()}};
 }
 
+// The store's lists as long as they may be, each a card in the store, by going round the delivered entries again.
+void FillTheStore(json& settings) {
+    for (const char* list : {"machineGuns", "missiles", "crosshairs"}) {
+        const json delivered = settings[list];
+        for (std::size_t i = delivered.size(); i < Settings::WeaponSettings::kMostOnSale; ++i) {
+            settings[list].push_back(delivered[i % delivered.size()]);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> Files() {
@@ -233,6 +285,7 @@ std::vector<std::pair<std::string, std::string>> Files() {
                          .first->second;
         file[json::json_pointer(row.field)] = row.value;
     }
+    FillTheStore(tuning[std::string(Settings::WeaponSettings::kPath)]);
     std::vector<std::pair<std::string, std::string>> files{{Format("levels/{0}", kScene), Level().dump()}};
     for (const auto& [path, file] : tuning) files.emplace_back(path, file.dump());
     return files;

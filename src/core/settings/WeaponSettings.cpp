@@ -15,8 +15,7 @@ namespace {
 // game 640 MB. Five weapons or six crosshairs fill the tallest screen, and a player earns some 13,000 gold in the first
 // 25 levels, which the five delivered machine guns alone cost. Twenty are four screens of cards, more than a campaign
 // buys.
-constexpr std::size_t kMostOnSale = 20;
-constexpr Rule kOnOffer{.required = true, .keepsPlaces = true, .mostEntries = kMostOnSale};
+constexpr Rule kOnOffer{.required = true, .keepsPlaces = true, .mostEntries = WeaponSettings::kMostOnSale};
 
 // An upgradable fire rate starts one shot a second lower, which must leave something.
 bool FiresAtFirstLevel(const Asset<WeaponStats>& weapon) {

@@ -46,11 +46,12 @@ struct Crosshair {
     void Describe(Engine::Fields& fields);
 };
 
-// Everything that the player can shoot or aim with. The lists are in store order, never empty and at most 20 long; an
-// item's index is its id in the save, and a new player owns item 0. A weapon that cannot be loaded leaves an empty
-// place.
+// Everything that the player can shoot or aim with. The lists are in store order, never empty and at most kMostOnSale
+// long; an item's index is its id in the save, and a new player owns item 0. A weapon that cannot be loaded leaves an
+// empty place.
 struct WeaponSettings {
     static constexpr std::string_view kPath = "DevSettings/WeaponSettings";
+    static constexpr std::size_t kMostOnSale = 20;  // in each list
 
     float mgFireRateMultiplierOnEarlyLevelsVariant = 0;
     float mgOverheatMultiplierOnEarlyLevelsVariant = 0;
