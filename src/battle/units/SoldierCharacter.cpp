@@ -49,10 +49,14 @@ void SoldierCharacter::RestPoint(float time) {
     if (Agent().Enabled()) Run(Rest(time));
 }
 
+// A unit halts the moment that its body touches a resting point, on the point's very edge. Were it shoved back over the
+// edge by those who halt beside it, it would rest once more as it walked on.
 Routine SoldierCharacter::Rest(float time) {
     Agent().speed = 0;
+    Agent().holdsGround = true;
     AnimHandler()->Idle();
     co_await Seconds(time);
+    Agent().holdsGround = false;
     Agent().speed = EffectiveSpeed();
     AnimHandler()->Run();
 }

@@ -30,9 +30,12 @@ void DrivenUnit::Park() {
     if (_obstacle) _obstacle->SetEnabled(true);
 }
 
+// It holds its ground for the reason that a soldier does (SoldierCharacter::Rest).
 Routine DrivenUnit::Rest(float time) {
     Agent().speed = 0;
+    Agent().holdsGround = true;
     co_await Seconds(time);
+    Agent().holdsGround = false;
     Agent().speed = EffectiveSpeed();
 }
 

@@ -71,8 +71,9 @@ void Crowd::TakeSnapshot() {
         NavAgent& agent = *_agents[i];
         agent.Locate();
         const Walker& walker = *agent._walker;
-        _bodies.push_back({walker.Position(), walker.Velocity(), agent.radius, agent.medium,
-                           walker.HasPath() && agent.speed > 0, static_cast<int>(i)});
+        const bool walking = walker.HasPath() && agent.speed > 0;
+        _bodies.push_back({walker.Position(), walker.Velocity(), agent.radius, agent.medium, walking,
+                           agent.holdsGround && !walking, static_cast<int>(i)});
     }
 
     // Counted, then filled from each cell's end back, so that a cell holds its latest body first and its start is left

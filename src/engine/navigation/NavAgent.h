@@ -24,6 +24,9 @@ public:
     float radius = 0.45f;      // metres; an agent gives way to those much bigger than itself
     NavMedium medium = NavMedium::Land;
     float altitude = 0;  // the height that it keeps on water or in the air
+    // While it stands, it does not back away from where it was halted: it comes to a stand as its acceleration allows,
+    // and then gives way to its neighbours only onward, the way that it was walking.
+    bool holdsGround = false;
 
     NavAgent();
     ~NavAgent() override;

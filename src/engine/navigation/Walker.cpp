@@ -67,6 +67,8 @@ float QueueingPace(const WalkerBody& self, Vec2 direction, float acceleration,
 }
 
 // The move that would end this body's share of its overlaps. Those who stand are not shoved by their equals who walk.
+// One that holds its ground makes only the onward part of its move, so it takes the whole of each overlap, and keeps
+// the walkers' distance: nobody shoves it back when they walk on.
 Vec2 Separation(const WalkerBody& self, std::span<const WalkerBody* const> neighbours) {
     constexpr float kGoldenAngle = 2.39996f;  // spreads bodies that stand on the very same point
     Vec2 push;
@@ -74,12 +76,14 @@ Vec2 Separation(const WalkerBody& self, std::span<const WalkerBody* const> neigh
         const bool outweighed = other->radius > 2 * self.radius;
         if (!self.walking && other->walking && !outweighed) continue;
         const Vec2 away = self.position - other->position;
-        const float width = (self.radius + other->radius) * (self.walking ? 1.0f : kStandingOverlap);
+        const float width =
+            (self.radius + other->radius) * (self.walking || self.holdsGround ? 1.0f : kStandingOverlap);
         const float distance = Length(away);
         if (distance >= width) continue;
         const float angle = kGoldenAngle * static_cast<float>(self.order);
         const Vec2 direction = distance > 1e-4f ? away / distance : Vec2(std::cos(angle), std::sin(angle));
-        push += direction * (width - distance) * (outweighed || self.walking != other->walking ? 1.0f : 0.5f);
+        push += direction * (width - distance) *
+                (outweighed || self.holdsGround || self.walking != other->walking ? 1.0f : 0.5f);
     }
     return push;
 }
@@ -138,7 +142,11 @@ void Walker::Step(const WalkerBody& self, float speed, float acceleration, Surro
     Vec2 move;
     if (self.walking) FreeGoal(around, self.radius);
     if (self.walking) PassCorners(mesh, stride);
-    if (!self.walking || !HasPath()) {
+    if (self.holdsGround) {
+        // Not at once, on the very spot where it was halted.
+        _velocity = Limited(_velocity, std::max(Length(_velocity) - acceleration * deltaTime, 0.0f));
+        move = _velocity * deltaTime;
+    } else if (!self.walking || !HasPath()) {
         _velocity = Vec2(0.0f);
     } else if (_next + 1 == _corners.size() && Distance(_corners.back(), _spot.point) <= stride + kOnTheSpot) {
         move = _corners.back() - _spot.point;
@@ -152,9 +160,13 @@ void Walker::Step(const WalkerBody& self, float speed, float acceleration, Surro
         if (self.IsBig()) pace = std::min(pace, QueueingPace(self, direction, acceleration, around.neighbours));
         _velocity = Limited(_velocity + Limited(direction * pace - _velocity, acceleration * deltaTime), speed);
         move = _velocity * deltaTime;
+        if (_velocity != Vec2(0.0f)) _heading = Normalized(_velocity);
     }
 
-    move += Limited(Separation(self, around.neighbours), self.radius) * std::min(kPushRate * deltaTime, 1.0f);
+    Vec2 push = Limited(Separation(self, around.neighbours), self.radius) * std::min(kPushRate * deltaTime, 1.0f);
+    // Aside would take it partly back wherever its way slants.
+    if (self.holdsGround) push = _heading * std::max(glm::dot(push, _heading), 0.0f);
+    move += push;
     for (const Footprint& obstacle : around.nearObstacles) {
         const Footprint area = obstacle.Grown(self.radius);
         if (!area.Contains(_spot.point + move)) continue;

@@ -15,7 +15,8 @@ struct WalkerBody {
     float radius;
     NavMedium medium;
     bool walking;
-    int order;  // in the crowd
+    bool holdsGround;  // stands, and gives way only onward
+    int order;         // in the crowd
 
     // Big bodies heed only each other.
     bool IsBig() const { return radius > 0.9f; }
@@ -54,6 +55,7 @@ private:
 
     NavMesh::Spot _spot;
     Vec2 _velocity;
+    Vec2 _heading;  // the way that it last walked
     Vec2 _goal;
     Vec2 _approach;  // the direction in which the goal lay when it was set
     std::vector<Vec2> _corners;

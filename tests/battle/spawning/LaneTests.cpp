@@ -1,5 +1,7 @@
+#include <deque>
 #include <set>
 
+#include "battle/spawning/BlueTroopSpawner.h"
 #include "battle/spawning/StaticSoldiers.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/World.h"
@@ -102,6 +104,77 @@ TEST_F(Lanes, AUnitTakesItsOwnLanesBendRestAndEndAndIgnoresThoseOfAnother) {
     EXPECT_NEAR(standing, 4, 0.2f);
     EXPECT_LT(farthestLeft, -15);
     EXPECT_LT(Distance(unit.Owner().Position(), Vec3(0, 0, 10)), 5);
+}
+
+// A unit halts as soon as its body touches a resting point, so on the point's very edge. Were it shoved back over the
+// edge by those who halt about it, it would rest again as it walked on, and the lane would take far longer than its
+// plan says. A marching column shows it, and a wave of enemies who all set out at once.
+class Resting : public LaneTest {
+protected:
+    struct Followed {
+        Ref<Unit> unit;
+        const int* rests;
+        bool arrived = false;
+    };
+
+    // Follows every unit that the lane releases, and gives the seconds until the last of them passed its end.
+    double Walk(const std::string& fields) {
+        Hear(BattleEvents::onSoldierSpawnEvent, [this](Unit& unit) {
+            if (unit.Spawner()) walkers.push_back({unit, &Count(unit.SoldierEvents().onRestingPointReach)});
+        });
+        Begin(fields);
+        for (const auto& units : {Allies(), Enemies()}) {
+            for (const auto& unit : units) Toughen(*unit);
+        }
+        const double start = Time::Now();
+        const auto allArrived = [&] {
+            for (Followed& walker : walkers) walker.arrived = walker.arrived || walker.unit->EndPathPointPassed();
+            return !walkers.empty() && std::ranges::all_of(walkers, &Followed::arrived);
+        };
+        EXPECT_TRUE(game.WaitUntil(allArrived, 200));
+        return Time::Now() - start;
+    }
+
+    // As check-content counts it.
+    static float WalkingTime(float slowest) {
+        return Content::WalkingTime(LoadAsset<Content::BattlePlan>("battle")->lanes[0], slowest);
+    }
+
+    float Slowest() const {
+        float slowest = 100;
+        for (const Followed& walker : walkers) slowest = std::min(slowest, walker.unit->EffectiveSpeed());
+        return slowest;
+    }
+
+    void ExpectEachToRest(int times, std::size_t walking) const {
+        EXPECT_EQ(walkers.size(), walking);
+        for (const Followed& walker : walkers) EXPECT_EQ(*walker.rests, times) << walker.unit->Owner().name;
+    }
+
+    std::deque<Followed> walkers;
+};
+
+// Those behind close up on those who rest and walk round them, which costs the last of them a second or two.
+constexpr float kClosingUp = 3;  // seconds
+
+TEST_F(Resting, EachOfAColumnRestsOnceAtEachPointAndItArrivesInTheTimeThatItsLaneAllows) {
+    Assets().Provide("DevSettings/TroopSettings", R"({"troopList": [{"blueSoldierPrefab": "BlueRegular", "count": 7},
+        {"blueSoldierPrefab": "BlueSniper", "count": 1}, {"blueSoldierPrefab": "BlueShotgun", "count": 1},
+        {"blueSoldierPrefab": "BlueGrenade", "count": 1}, {"blueSoldierPrefab": "BlueMG", "count": 1},
+        {"blueSoldierPrefab": "BlueRPG", "count": 1}]})");
+    const double seconds = Walk(R"("mission": "Attack", "lanes": [{"path": [[0, -62], [6, -5], [-2, 52]], "width": 7,
+        "rests": [{"at": 0.3, "seconds": 20}, {"at": 0.6, "seconds": 20}]}],
+        "groups": [{"unit": "RedTutorial", "at": [70, 70]}])");
+    ExpectEachToRest(2, 12);
+    const float column = Soldiers::Spawner::BlueTroopSpawner::kColumnGap * 11 + WalkingTime(Slowest());
+    EXPECT_LT(seconds, column + 2 * kClosingUp);
+}
+
+TEST_F(Resting, EachOfAWaveRestsOnceAndItArrivesInTheTimeThatItsLaneAllows) {
+    const double seconds = Walk(std::string(kReserves) + R"(, "lanes": [{"path": [[0, 70], [0, -20]], "width": 7,
+        "gap": 0, "rests": [{"at": 0.3, "seconds": 20}], "waves": ["30 RedRegular"]}])");
+    ExpectEachToRest(1, 30);
+    EXPECT_LT(seconds, WalkingTime(Slowest()) + kClosingUp);
 }
 
 TEST_F(Lanes, OnlyTheOldestLivingEnemyDrawsTheAutomaticLock) {

@@ -141,8 +141,9 @@ TEST_F(SoldierTest, ARestHaltsTheMarchForItsTime) {
     Unit& enemy = March("RedRegular", kZero, {0, 0, 60});
     game.Wait(1);
     enemy.SoldierEvents().RestingPointReach(2);
+    game.Wait(0.4f);  // in which it comes to a stand
     const Vec3 stop = PlaceOf(enemy);
-    game.Wait(1.9f);
+    game.Wait(1.5f);
     EXPECT_EQ(StateOf(enemy), "Idle");
     EXPECT_THAT(PlaceOf(enemy), IsNear(stop, 0.1f));
     game.Wait(1.1f);

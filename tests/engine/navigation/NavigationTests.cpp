@@ -185,6 +185,46 @@ TEST_F(Navigation, AgentsPassEachOtherAndLeaveAStandingOneWhereItIs) {
     EXPECT_EQ(sentry.Owner().Position(), Vec3(0, 0, 5));
 }
 
+// As a resting point halts a unit the moment that it touches it: one comes to a stand as a walker would, and a second
+// halts behind it, with its body inside the first's. Neither backs away from where it was halted: the first steps on,
+// and they part before they walk on.
+TEST_F(Navigation, AgentsThatHoldTheirGroundGiveWayOnlyOnward) {
+    Field();
+    const auto halt = [](NavAgent& agent) {
+        agent.speed = 0;
+        agent.holdsGround = true;
+        return agent.Owner().Position().z;
+    };
+    NavAgent& first = Agent({0, 0, -8});
+    first.SetDestination({0, 0, 12});
+    Wait(1);
+    const float firstHalted = halt(first);
+    Wait(1);
+    EXPECT_GT(first.Owner().Position().z, firstHalted + 0.2f);
+
+    NavAgent& second = Agent(first.Owner().Position() + Vec3(0.2f, 0, -0.4f));
+    second.SetDestination({0, 0, 12});
+    Frames(2);
+    const float secondHalted = halt(second);
+    const float firstStood = first.Owner().Position().z;
+    float secondLeast = secondHalted;
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames();
+        secondLeast = std::min(secondLeast, second.Owner().Position().z);
+    }
+    EXPECT_EQ(secondLeast, secondHalted);
+    EXPECT_GT(first.Owner().Position().z, firstStood);
+    EXPECT_GE(Distance(first.Owner().Position(), second.Owner().Position()), first.radius + second.radius - 0.01f);
+
+    for (NavAgent* agent : {&first, &second}) {
+        agent->holdsGround = false;
+        agent->speed = 4;
+    }
+    Wait(8);
+    EXPECT_THAT(first.Owner().Position(), IsNear(Vec3(0, 0, 12), 1.5f));
+    EXPECT_THAT(second.Owner().Position(), IsNear(Vec3(0, 0, 12), 1.5f));
+}
+
 TEST_F(Navigation, ACrowdFromOnePointGetsThroughAGapAndSettlesRoundItsGoal) {
     Field({{{-16.5f, 0, 0}, {30, 2}}, {{16.5f, 0, 0}, {30, 2}}});
     std::vector<NavAgent*> crowd;
