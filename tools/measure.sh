@@ -50,6 +50,6 @@ cmake --build --preset release --target ridgewatch benchmarks >/dev/null
 benchmarks BattleFrame --benchmark_repetitions=5 --benchmark_report_aggregates_only | grep -E '_(median|best) '
 benchmarks 'LevelSwap|WalkingSensingUnits|DrawListBuild/OneKind|^Save$'
 benchmarks Campaign
-# The most that check-content accepts lasts some 40 minutes of game time, about seven minutes of the processor's.
+# The most that check-content accepts lasts some 27 minutes of game time, about eight minutes of the processor's.
 benchmarks WorstAccepted
 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" tools/measure.sh --on-display
