@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures every figure of docs/performance.md, in about twelve minutes once built. Let nothing else run meanwhile.
+# Measures every figure of docs/performance.md, in about fifteen minutes once built. Let nothing else run meanwhile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
