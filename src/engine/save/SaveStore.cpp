@@ -228,22 +228,21 @@ SaveStore::Batch::~Batch() {
 
 bool SaveStore::ReadFile(const std::string& file, Document& into) {
     if (!IsThere(file)) return false;
-    std::string problem;
-    std::optional<Json::Value> values = Json::Parse(Json::ReadFile(file).value_or(""), problem);
-    if (!values || !values->is_object()) {
-        _damaged.push_back(file);
-        return false;
-    }
-    into.values = std::move(*values);
-    return true;
+    if (ReadWhole(file, into)) return true;
+    _damaged.push_back(file);
+    return false;
 }
 
 // Only a file of the store's own making, and one that is whole, since the store writes nothing else there.
 bool SaveStore::ReadUnfinished(Document& into) const {
     const std::string file = PathOf(kUnfinishedFile);
+    return IsPlainFile(file) && ReadWhole(file, into);
+}
+
+// False unless the file holds one JSON object, which is then the document's.
+bool SaveStore::ReadWhole(const std::string& file, Document& into) {
     std::string problem;
-    std::optional<Json::Value> values;
-    if (IsPlainFile(file)) values = Json::Parse(Json::ReadFile(file).value_or(""), problem);
+    std::optional<Json::Value> values = Json::Parse(Json::ReadFile(file).value_or(""), problem);
     if (!values || !values->is_object()) return false;
     into.values = std::move(*values);
     return true;

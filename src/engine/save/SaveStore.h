@@ -78,6 +78,7 @@ private:
     void Write(std::string_view key, const std::function<void(Fields&)>& transfer);
     bool ReadFile(const std::string& file, Document& into);
     bool ReadUnfinished(Document& into) const;
+    static bool ReadWhole(const std::string& file, Document& into);
     void MendRecords(ReadSaved readSaved, const std::string& file, const Document* backup);
     void Flush();
     void Step(std::string_view name) const;
