@@ -8,6 +8,7 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/TemporaryFolder.h"
+#include "engine/save/SaveStore.h"
 #include "playtest/bots/Bot.h"
 #include "soak/Child.h"
 #include "support/GameTest.h"
@@ -140,6 +141,40 @@ TEST_F(SaveFromANewerBuild, KeepsWhatOnlyThatBuildKnowsThroughALevelAndAStart) {
         EXPECT_THAT(saved, testing::HasSubstr(R"("_newField":"kept")")) << file;
         EXPECT_TRUE(saved.find(list) != saved.npos) << file << " has lost the list";
     }
+    ExpectCleanLog();
+}
+
+// A start from the newest save, which a run that died between the renames of a save left whole as the unfinished file,
+// and a first save that cannot sync the folder once the file is in place: every later save is kept all the same.
+using AFolderThatCannotBeSynced = Testing::GameTest;
+
+TEST_F(AFolderThatCannotBeSynced, OnceAfterAStartFromTheUnfinishedFileKeepsEveryLaterSave) {
+    json levelFive = json::parse(kLevelSix);
+    levelFive["Progress"]["_levelCount"] = 5;
+    std::ofstream(PathOf("progress.json.tmp")) << kLevelSix;
+    std::ofstream(PathOf("progress.backup.json")) << levelFive.dump();
+    game.Restart();
+    ASSERT_PLAYS(game.WaitForLog("SceneLoaded"));
+    EXPECT_EQ(Playtest::SavedLevel(), 6);
+    std::vector<std::string> steps;
+    Saves().beforeEachStep = [&](std::string_view step) {
+        steps.emplace_back(step);
+        const bool fails = step == "sync the folder" && std::ranges::count(steps, step) == 1;
+        return fails ? std::make_error_code(std::errc::io_error) : std::error_code();
+    };
+
+    ASSERT_PLAYS(Playtest::Bot(Playtest::BotKind::Good, game).PlayToLevel(8));
+    ASSERT_GE(steps.size(), 2);
+    EXPECT_EQ(steps[0], "rename progress.json.tmp to progress.json");
+    EXPECT_EQ(steps[1], "sync the folder");
+    const int gold = Gold();
+    ExpectCleanLog();  // the same save syncs the folder again once its own renames stand
+
+    Saves().beforeEachStep = nullptr;
+    game.Restart();
+    ASSERT_PLAYS(game.WaitForLog("SceneLoaded"));
+    EXPECT_EQ(Playtest::SavedLevel(), 8);
+    EXPECT_EQ(Gold(), gold);
     ExpectCleanLog();
 }
 

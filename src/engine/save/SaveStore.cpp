@@ -32,7 +32,8 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 
 // Makes a new file, never through a link nor into anything that stands at `path`, and returns only once its bytes are
 // on the disk.
-std::error_code WriteNew(const std::string& path, std::string_view text, const std::function<void()>& beforeSync) {
+std::error_code WriteNew(const std::string& path, std::string_view text,
+                         const std::function<std::error_code()>& beforeSync) {
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (file < 0) return LastError();
     std::error_code error;
@@ -43,7 +44,7 @@ std::error_code WriteNew(const std::string& path, std::string_view text, const s
             error = LastError();
         }
     }
-    if (!error) beforeSync();
+    if (!error) error = beforeSync();
     if (!error && fsync(file) != 0) error = LastError();
     if (close(file) != 0 && !error) error = LastError();
     return error;
@@ -166,29 +167,28 @@ SaveStore::SaveStore() : SaveStore(Application().dataFolder, Application().readS
 SaveStore::SaveStore(std::string folder, ReadSaved readSaved)
     : _document(std::make_unique<Document>()), _folder(std::move(folder)) {
     if (_folder.empty()) return;
-    std::string file = PathOf(kSaveFile);
-    const std::string backupFile = PathOf(kBackupFile);
-    bool loaded = ReadFile(file, *_document);
-    // A run that died between the two renames of a save left no file, and the new one whole beside the backup: that is
-    // the newest there is. Beside a file, the unfinished one is what a run left that died before it was whole.
-    if (!loaded && !IsThere(file) && ReadUnfinished(*_document)) {
-        loaded = _unfinishedRead = true;
-        file = PathOf(kUnfinishedFile);
-    }
+    // A save writes the unfinished file whole before it touches the others, so one that is whole is the newest there
+    // is: a save stopped or failed before it took the file's place, and the file, where it stands, is the save before
+    // it, which would have become the backup. One that is not whole is what a save left that stopped while writing it.
+    const bool fromUnfinished = ReadUnfinished(*_document);
+    const std::string file = PathOf(fromUnfinished ? kUnfinishedFile : kSaveFile);
+    const bool loaded = fromUnfinished || ReadFile(file, *_document);
+    std::string backupFile = PathOf(fromUnfinished ? kSaveFile : kBackupFile);
     Document backup;
-    const bool hasBackup = ReadFile(backupFile, loaded ? backup : *_document);
+    bool hasBackup = ReadFile(backupFile, loaded ? backup : *_document);
+    if (fromUnfinished && !hasBackup) hasBackup = ReadFile(backupFile = PathOf(kBackupFile), backup);
 
     if (!_damaged.empty()) {
         const bool both = _damaged.size() > 1;
         Log::Warning(Format("{0} {1} damaged and {2} being set aside; starting from {3}", fmt::join(_damaged, " and "),
                             both ? "are" : "is", both ? "are" : "is",
-                            loaded      ? (_unfinishedRead ? kUnfinishedFile : kSaveFile)
+                            loaded      ? (fromUnfinished ? kUnfinishedFile : kSaveFile)
                             : hasBackup ? "its backup"
                                         : "the defaults"));
         SetDamagedAside();  // they hold nothing that could be read
     }
     if (readSaved && (loaded || hasBackup)) {
-        MendRecords(readSaved, loaded ? file : backupFile, loaded && hasBackup ? &backup : nullptr);
+        MendRecords(readSaved, loaded ? file : backupFile, loaded && hasBackup ? &backup : nullptr, backupFile);
     }
 }
 
@@ -205,7 +205,6 @@ void SaveStore::Delete() {
     for (const std::string_view file : {kBackupFile, kSaveFile, kUnfinishedFile}) {
         std::filesystem::remove(PathOf(file), ignored);
     }
-    _unfinishedRead = false;
 }
 
 void SaveStore::Read(std::string_view key, const std::function<void(Fields&)>& transfer) const {
@@ -251,7 +250,8 @@ bool SaveStore::ReadWhole(const std::string& file, Document& into) {
 // A record found damaged is taken whole from the backup, whose fields were saved together, rather than mixed with it
 // field by field. The files are set aside only by the next save, once the file that replaces them is whole: until then
 // they still hold all there is.
-void SaveStore::MendRecords(ReadSaved readSaved, const std::string& file, const Document* backup) {
+void SaveStore::MendRecords(ReadSaved readSaved, const std::string& file, const Document* backup,
+                            const std::string& backupFile) {
     Json::Value& values = _document->values;
     const auto soundInBackup = [&](const std::string& key) {
         return backup && backup->values.contains(key) && DamageOf(readSaved, key, backup->values.at(key)).empty();
@@ -306,31 +306,51 @@ void SaveStore::MendRecords(ReadSaved readSaved, const std::string& file, const 
     if (!damaged) return;
 
     _damaged.push_back(file);
-    if (backupDamaged) _damaged.push_back(PathOf(kBackupFile));
+    if (backupDamaged) _damaged.push_back(backupFile);
     Log::Warning(Format("{0} {1} set aside at the next save", fmt::join(_damaged, " and "),
                         backupDamaged ? "are both damaged, and are" : "is damaged, and is"));
 }
 
+// An error that would come again at every save is told once, and so is a folder that cannot be synced: when a save
+// stands in place unsynced after one that was synced, or that was not in place.
 void SaveStore::Flush() {
     const std::optional<std::string> text = Layout(_document->values);
-    const std::error_code error = text ? ReplaceFile(*text) : std::make_error_code(std::errc::file_too_large);
+    const bool wasUnsynced = !_unsynced.empty();
+    bool written = false;
+    const std::error_code error = text ? ReplaceFile(*text, written) : std::make_error_code(std::errc::file_too_large);
     if (error && !_behind) {
-        Log::Error(Format(
-            "Progress cannot be saved in {0}: {1}. The game goes on, and keeps trying.", _folder,
+        const std::string why =
             text ? error.message()
-                 : Format("the file would be larger than the {0} bytes that can be read back", Json::kMaxFileBytes)));
+                 : Format("the file would be larger than the {0} bytes that can be read back", Json::kMaxFileBytes);
+        Log::Error(written ? Format("Progress is saved in {0} as {1}, which the next start reads, but it cannot take "
+                                    "the place of {2}: {3}. The game goes on, and keeps trying.",
+                                    _folder, kUnfinishedFile, kSaveFile, why)
+                           : Format("Progress cannot be saved in {0}: {1}. The game goes on, and keeps trying.",
+                                    _folder, why));
+    }
+    if (!error && !_unsynced.empty() && (!wasUnsynced || _behind)) {
+        Log::Warning(
+            Format("Progress is saved in {0}, but the folder {1} cannot be synced: {2}. Until it is, a power "
+                   "cut could undo the save; the game syncs it again at each save.",
+                   _folder, _unsynced.front(), _syncError.message()));
     }
     _behind = static_cast<bool>(error);
 }
 
-void SaveStore::Step(std::string_view name) const {
-    if (beforeEachStep) beforeEachStep(name);
+std::error_code SaveStore::Step(std::string_view name) const {
+    return beforeEachStep ? beforeEachStep(name) : std::error_code();
 }
 
-std::error_code SaveStore::SetDamagedAside() {
-    while (!_damaged.empty()) {
-        if (const std::error_code error = SetAside(_damaged.front()); error && IsThere(_damaged.front())) return error;
-        _damaged.erase(_damaged.begin());
+// Each damaged file but `kept`, which still holds the newest values there are.
+std::error_code SaveStore::SetDamagedAside(std::string_view kept) {
+    for (auto damaged = _damaged.begin(); damaged != _damaged.end();) {
+        if (*damaged == kept) {
+            ++damaged;
+        } else if (const std::error_code error = SetAside(*damaged); error && IsThere(*damaged)) {
+            return error;
+        } else {
+            damaged = _damaged.erase(damaged);
+        }
     }
     return {};
 }
@@ -338,85 +358,96 @@ std::error_code SaveStore::SetDamagedAside() {
 std::error_code SaveStore::SetAside(const std::string& path) const {
     int number = 1;
     while (HasFile(Format(kDamagedFile, number))) ++number;
-    Step(Format("set aside {0}", std::filesystem::path(path).filename().string()));
-    std::error_code error;
-    std::filesystem::rename(path, PathOf(Format(kDamagedFile, number)), error);
+    std::error_code error = Step(Format("set aside {0}", std::filesystem::path(path).filename().string()));
+    if (!error) std::filesystem::rename(path, PathOf(Format(kDamagedFile, number)), error);
     return error;
 }
 
 // The folder and each that it makes to hold it, each made durable in the folder that holds it.
-std::error_code SaveStore::MakeFolder() const {
+std::error_code SaveStore::MakeFolder() {
     std::error_code error;
     std::filesystem::path standing = _folder;
     while (!standing.empty() && !std::filesystem::exists(standing, error)) standing = standing.parent_path();
     if (standing == std::filesystem::path(_folder)) return {};
-    Step("make the folder");
-    if (!std::filesystem::create_directories(_folder, error)) return error;
-    for (std::filesystem::path made = _folder; !error && made != standing; made = made.parent_path()) {
-        Step("sync the folder that holds it");
-        error = SyncFolder(made.parent_path());
+    if (error = Step("make the folder"); !error) std::filesystem::create_directories(_folder, error);
+    if (error) return error;
+    for (std::filesystem::path made = _folder; made != standing; made = made.parent_path()) {
+        Sync(made.parent_path().string());
     }
-    return error;
+    return {};
 }
 
-// Clears the way for the unfinished file. What this store read from there has become the file already; a file left
-// from a run that died before it was whole is removed, and anything else that stands there, a link, a pipe or a
-// folder, is set aside rather than written through or waited on.
+// Clears the way for the unfinished file. One that is whole is the newest progress there is, which a start reads: a
+// save that stopped or failed before it took the file's place left it there, and it takes that place now, before the
+// next is written. Any other file there is what a save left that stopped while writing it, and is removed; anything
+// else that stands there, a link, a pipe or a folder, is set aside rather than written through or waited on.
 std::error_code SaveStore::ClearUnfinished() {
     const std::string unfinished = PathOf(kUnfinishedFile);
     std::error_code error;
-    if (_unfinishedRead) {
-        Step(Format("rename {0} to {1}", kUnfinishedFile, kSaveFile));
-        std::filesystem::rename(unfinished, PathOf(kSaveFile), error);
-        if (!error) error = SyncFolder(_folder);
-        if (error) return error;
-        _unfinishedRead = false;
-        std::ranges::replace(_damaged, unfinished, PathOf(kSaveFile));
-    }
     const std::filesystem::file_type standing = std::filesystem::symlink_status(unfinished, error).type();
     if (standing == std::filesystem::file_type::not_found) return {};
     if (error) return error;
-    if (standing == std::filesystem::file_type::regular) {
-        Step(Format("remove {0}", kUnfinishedFile));
-        std::filesystem::remove(unfinished, error);
-        return error;
+    if (standing != std::filesystem::file_type::regular) {
+        Log::Warning(Format("{0} is not a file of the game's own, and is set aside", unfinished));
+        return SetAside(unfinished);
     }
-    Log::Warning(Format("{0} is not a file of the game's own, and is set aside", unfinished));
-    return SetAside(unfinished);
+    if (Document whole; ReadWhole(unfinished, whole)) return PutInPlace();
+    if (error = Step(Format("remove {0}", kUnfinishedFile)); !error) std::filesystem::remove(unfinished, error);
+    return error;
 }
 
-// The new file is written whole and synced beside the others before any of them is touched. Only then are the
-// damaged files set aside, and the file becomes the backup and the new one takes its place, each in one rename; the
-// folder is synced last, so that the renames outlast a power cut. A store that opens the folder where no file stands
-// reads the unfinished one, so at every step the folder holds at least what this store read. A write that fails, on a
-// full disk say, leaves the files as they were; a rename that fails leaves the new file whole beside them, which is
-// read where no file stands.
-std::error_code SaveStore::ReplaceFile(std::string_view text) {
+// The unfinished file, whole, takes the file's place: the damaged files are set aside and the file becomes the backup,
+// each in one rename, and the folder is synced last, so that the renames outlast a power cut. A step that fails leaves
+// the unfinished file whole, which a start reads and the next save puts in place.
+std::error_code SaveStore::PutInPlace() {
+    const std::string unfinished = PathOf(kUnfinishedFile);
+    const std::string file = PathOf(kSaveFile);
+    std::error_code error = SetDamagedAside(unfinished);  // where it is damaged, its values were mended when read
+    if (!error && IsThere(file)) {
+        if (error = Step(Format("rename {0} to {1}", kSaveFile, kBackupFile)); !error) {
+            std::filesystem::rename(file, PathOf(kBackupFile), error);
+        }
+    }
+    if (!error) error = Step(Format("rename {0} to {1}", kUnfinishedFile, kSaveFile));
+    if (!error) std::filesystem::rename(unfinished, file, error);
+    if (error) return error;
+    std::ranges::replace(_damaged, unfinished, file);
+    Sync(_folder);
+    return {};
+}
+
+// What was renamed or made in `folder` stands whether or not the sync succeeds; where it fails, the folder is synced
+// again at each save until it is.
+void SaveStore::Sync(const std::string& folder) {
+    std::error_code error = Step(folder == _folder ? "sync the folder" : "sync the folder that holds it");
+    if (!error) error = SyncFolder(folder);
+    if (!error) {
+        std::erase(_unsynced, folder);
+    } else if (std::ranges::find(_unsynced, folder) == _unsynced.end()) {
+        if (_unsynced.empty()) _syncError = error;
+        _unsynced.push_back(folder);
+    }
+}
+
+// A save first syncs what earlier saves could not, and puts in place an unfinished file that they left whole. The new
+// file is then written whole and synced beside the others before any of them is touched, and takes the file's place. A
+// write that fails, on a full disk say, leaves the files as they were; a rename that fails leaves the new file whole
+// beside them (`written`), where the next start reads it.
+std::error_code SaveStore::ReplaceFile(std::string_view text, bool& written) {
+    for (const std::string& folder : std::vector(_unsynced)) Sync(folder);
     std::error_code error = MakeFolder();
     if (!error) error = ClearUnfinished();
     if (error) return error;
     const std::string unfinished = PathOf(kUnfinishedFile);
-    Step(Format("write {0}", kUnfinishedFile));
-    error = WriteNew(unfinished, text, [&] { Step(Format("sync {0}", kUnfinishedFile)); });
+    error = Step(Format("write {0}", kUnfinishedFile));
+    if (!error) error = WriteNew(unfinished, text, [&] { return Step(Format("sync {0}", kUnfinishedFile)); });
     if (error) {
         std::error_code ignored;
         if (IsPlainFile(unfinished)) std::filesystem::remove(unfinished, ignored);
         return error;
     }
-    error = SetDamagedAside();
-    if (!error && HasFile(kSaveFile)) {
-        Step(Format("rename {0} to {1}", kSaveFile, kBackupFile));
-        std::filesystem::rename(PathOf(kSaveFile), PathOf(kBackupFile), error);
-    }
-    if (!error) {
-        Step(Format("rename {0} to {1}", kUnfinishedFile, kSaveFile));
-        std::filesystem::rename(unfinished, PathOf(kSaveFile), error);
-    }
-    if (!error) {
-        Step("sync the folder");
-        error = SyncFolder(_folder);
-    }
-    return error;
+    written = true;
+    return PutInPlace();
 }
 
 std::string SaveStore::PathOf(std::string_view file) const { return Format("{0}/{1}", _folder, file); }

@@ -16,10 +16,13 @@ namespace Engine {
 // list or record of these (see Fields).
 //
 // Whenever the process dies, or the power is cut, the folder holds either the old values or the new ones, and never
-// less than what the store read. A damaged file is set aside and its backup used; a failed save is logged once, and is
-// tried again by every later save. Keys and fields that this build does not know are kept, and no file is written
-// that would be too large to be read back. The store writes only files of its own making inside the folder, never
-// through a link, and clears out of its way whatever else stands where it writes.
+// less than what the store read. A save writes its new file whole as "progress.json.tmp" before it touches the others,
+// so one that stands there whole is the newest progress there is, which a start reads and the next save puts in place
+// before it writes. A damaged file is set aside and its backup used; a failed save is logged once, and is tried again
+// by every later save, which looks at what the folder holds rather than at what the failed one meant to do. Keys and
+// fields that this build does not know are kept, and no file is written that would be too large to be read back. The
+// store writes only files of its own making inside the folder, never through a link, and clears out of its way
+// whatever else stands where it writes.
 //
 // Given how to read each key, the store also finds the values that are damaged: of the wrong type or out of their
 // limits, or missing from the file, as a whole or in a field, while its backup holds them. Each is taken from the
@@ -68,8 +71,8 @@ public:
     void Delete();
 
     // Told the name of each step of a save that changes the disk, before it is taken: for tests that stop a save at
-    // each of them.
-    std::function<void(std::string_view step)> beforeEachStep;
+    // each of them, or make that step fail with the error that it returns.
+    std::function<std::error_code(std::string_view step)> beforeEachStep;
 
 private:
     struct Document;
@@ -79,22 +82,26 @@ private:
     bool ReadFile(const std::string& file, Document& into);
     bool ReadUnfinished(Document& into) const;
     static bool ReadWhole(const std::string& file, Document& into);
-    void MendRecords(ReadSaved readSaved, const std::string& file, const Document* backup);
+    void MendRecords(ReadSaved readSaved, const std::string& file, const Document* backup,
+                     const std::string& backupFile);
     void Flush();
-    void Step(std::string_view name) const;
-    std::error_code SetDamagedAside();
+    std::error_code Step(std::string_view name) const;
+    std::error_code SetDamagedAside(std::string_view kept = {});
     std::error_code SetAside(const std::string& path) const;
-    std::error_code MakeFolder() const;
+    std::error_code MakeFolder();
     std::error_code ClearUnfinished();
-    std::error_code ReplaceFile(std::string_view text);
+    std::error_code PutInPlace();
+    void Sync(const std::string& folder);
+    std::error_code ReplaceFile(std::string_view text, bool& written);
     std::string PathOf(std::string_view file) const;
 
     std::unique_ptr<Document> _document;
     std::string _folder;
-    std::vector<std::string> _damaged;  // files that must be moved aside before anything is written
-    bool _behind = false;               // the last write failed
-    bool _unfinishedRead = false;       // the values came from the unfinished file, which has not yet become the file
-    bool _heldBack = false;             // a value waits for the batches to end
+    std::vector<std::string> _damaged;   // files that must be moved aside before anything is written
+    std::vector<std::string> _unsynced;  // folders whose renames or new names may not yet outlast a power cut
+    std::error_code _syncError;          // why the first of them could not be synced
+    bool _behind = false;                // the last save did not put its file in place
+    bool _heldBack = false;              // a value waits for the batches to end
     int _openBatches = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -315,8 +316,9 @@ TEST_F(SaveTest, NothingOfABatchIsOnDiskUntilAllOfItIs) {
     EXPECT_TRUE(Open().Load("Owned", false));
 }
 
-// A run that dies between the two renames of a save leaves no file, and the new one whole beside the backup.
-TEST_F(SaveTest, AnUnfinishedFileIsTakenWhereNoFileStandsAndItIsWholeAndIsNeverLost) {
+// A save writes the new file whole before it touches the others, so a run that dies before its renames, or between
+// them, leaves the newest values whole in the unfinished file.
+TEST_F(SaveTest, AWholeUnfinishedFileIsTheNewestThereIsAndIsNeverLost) {
     const struct {
         std::optional<std::string_view> file;
         std::string_view unfinished;
@@ -325,7 +327,9 @@ TEST_F(SaveTest, AnUnfinishedFileIsTakenWhereNoFileStandsAndItIsWholeAndIsNeverL
     } kCases[] = {
         {std::nullopt, R"({"Gold": 2})", 2, R"({"Gold": 2})"},      // died between the renames
         {std::nullopt, R"({"Gold": 2)", 1, R"({"Gold": 1})"},       // died while writing it
-        {R"({"Gold": 3})", R"({"Gold": 2})", 3, R"({"Gold": 3})"},  // died before the renames
+        {R"({"Gold": 3})", R"({"Gold": 4})", 4, R"({"Gold": 4})"},  // died before the renames
+        {R"({"Gold": 3})", R"({"Gold": 4)", 3, R"({"Gold": 3})"},   // died while writing it
+        {R"({"Gold": 3)", R"({"Gold": 4})", 4, R"({"Gold": 4})"},   // and the file is damaged
     };
     for (const auto& [file, unfinished, gold, backupAfter] : kCases) {
         SCOPED_TRACE(unfinished);
@@ -339,11 +343,14 @@ TEST_F(SaveTest, AnUnfinishedFileIsTakenWhereNoFileStandsAndItIsWholeAndIsNeverL
         EXPECT_EQ(store.Load("Gold", 0), gold);
         store.Save("Other", 1);
         EXPECT_EQ(Open().Load("Gold", 0), gold);
-        EXPECT_EQ(Contents("progress.backup.json"), backupAfter);
+        EXPECT_EQ(json::parse(Contents("progress.backup.json")), json::parse(backupAfter));
         EXPECT_FALSE(store.HasFile("progress.json.tmp"));
     }
-    EXPECT_THAT(log, testing::IsEmpty());
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("progress.json is damaged and is being set aside; "
+                                                             "starting from progress.json.tmp")));
 
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directories(folder.Path());
     Put("progress.json.tmp", R"({"Gold": 2})");
     SaveStore(folder.Path()).Delete();
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
@@ -395,6 +402,7 @@ TEST_F(SaveTest, ASaveStoppedAtAnyStepOverDamagedFilesLeavesAllThatWasRead) {
                 int step = 0;
                 store.beforeEachStep = [&](std::string_view) {
                     if (step++ == stop) kill(getpid(), SIGKILL);
+                    return std::error_code();
                 };
                 store.Save("Flag", true);
                 _exit(0);
@@ -417,7 +425,10 @@ TEST_F(SaveTest, ASaveStoppedAtAnyStepOverDamagedFilesLeavesAllThatWasRead) {
 TEST_F(SaveTest, EachSaveSyncsTheFolderAfterItsRenames) {
     SaveStore store(PathOf("new/folder"));
     std::vector<std::string> steps;
-    store.beforeEachStep = [&](std::string_view step) { steps.emplace_back(step); };
+    store.beforeEachStep = [&](std::string_view step) {
+        steps.emplace_back(step);
+        return std::error_code();
+    };
     store.Save("Gold", 1);
     store.Save("Gold", 2);
     EXPECT_THAT(steps, testing::ElementsAre("make the folder", "sync the folder that holds it",
@@ -426,6 +437,108 @@ TEST_F(SaveTest, EachSaveSyncsTheFolderAfterItsRenames) {
                                             "sync the folder", "write progress.json.tmp", "sync progress.json.tmp",
                                             "rename progress.json to progress.backup.json",
                                             "rename progress.json.tmp to progress.json", "sync the folder"));
+}
+
+// A step of a save that fails with an error, rather than being killed, leaves the folder as it stands then, and the
+// store goes on from what that holds. Each step of a save fails in turn, in each of these folders. After each, the
+// error is told once and truly; a run that dies at any step of the next save keeps at least what the failed one had
+// written whole, or else what was there before it; and from then on the session saves as if nothing had failed.
+TEST_F(SaveTest, AStepThatFailsCostsNoLaterSave) {
+    const auto careerOf = [](int wins) { return Format(R"({{"wins": {0}, "rank": "Private", "medals": []}})", wins); };
+    const auto fileOf = [&](int wins) { return Format(R"({{"Career": {0}}})", careerOf(wins)); };
+    const struct {
+        std::string_view name;
+        std::string_view place;  // of the store's folder in the test's, where that is not the test's own
+        std::map<std::string_view, std::string> files;
+        int wins;  // as read
+    } kFolders[] = {
+        {"a file and its backup", "", {{"progress.json", fileOf(1)}, {"progress.backup.json", fileOf(0)}}, 1},
+        {"a whole unfinished file where no file stands",
+         "",
+         {{"progress.json.tmp", fileOf(1)}, {"progress.backup.json", fileOf(0)}},
+         1},
+        {"a whole unfinished file beside the file and its backup",
+         "",
+         {{"progress.json", fileOf(1)}, {"progress.json.tmp", fileOf(2)}, {"progress.backup.json", fileOf(0)}},
+         2},
+        {"a file with a damaged record beside its backup",
+         "",
+         {{"progress.json", Format(R"({{"Career": {0}, "Rival": {{"wins": -1}}}})", careerOf(1))},
+          {"progress.backup.json", Format(R"({{"Career": {0}, "Rival": {1}}})", careerOf(0), careerOf(5))}},
+         1},
+        {"a folder yet to be made", "new/folder", {}, 0},
+    };
+    // A kill leaves the folder as it stands, so what a new store reads after one is read in a copy taken there.
+    const auto winsInACopy = [&](const std::string& where) {
+        const TemporaryFolder copy;
+        std::error_code notMadeYet;
+        std::filesystem::copy(where, copy.Path(), std::filesystem::copy_options::recursive, notMadeYet);
+        const std::vector<std::string> told = log;
+        const int wins = SaveStore(copy.Path(), &ReadSaved).Load("Career", Career()).wins;
+        log = told;  // what a store says of the copy's files is not the session's
+        return wins;
+    };
+    for (const auto& [name, place, files, wins] : kFolders) {
+        for (std::size_t failing = 0;; ++failing) {
+            std::filesystem::remove_all(folder.Path());
+            std::filesystem::create_directories(folder.Path());
+            for (const auto& [file, text] : files) Put(file, text);
+            const std::string where = place.empty() ? folder.Path() : PathOf(place);
+            SaveStore store(where, &ReadSaved);
+            log.clear();  // what it says of a damaged record
+
+            std::vector<std::string> steps;
+            store.beforeEachStep = [&](std::string_view step) {
+                steps.emplace_back(step);
+                return steps.size() == failing + 1 ? std::make_error_code(std::errc::io_error) : std::error_code();
+            };
+            store.Save("Career", Career{.wins = wins + 1});
+            if (steps.size() <= failing) break;  // each step has failed once
+            const std::string failed = steps[failing];
+            SCOPED_TRACE(Format("{0}, step {1} failing: {2}", name, failing, failed));
+            const auto beforeIt = std::ranges::subrange(steps.begin(), steps.begin() + failing);
+            const bool inPlace = failed.starts_with("sync the folder");  // the renames or the folders stand
+            const bool whole = inPlace || std::ranges::find(beforeIt, "sync progress.json.tmp") != beforeIt.end();
+            const int kept = whole ? wins + 1 : wins;
+            EXPECT_EQ(winsInACopy(where), kept);
+            if (inPlace) {
+                EXPECT_THAT(log, testing::Each(testing::HasSubstr("Progress is saved in")));
+                EXPECT_THAT(log, testing::Each(testing::HasSubstr("cannot be synced: Input/output error")));
+            } else {
+                EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr(
+                                     whole ? "as progress.json.tmp, which the next start reads, but it cannot take "
+                                             "the place of progress.json: Input/output error"
+                                           : "Progress cannot be saved in")));
+            }
+            const bool owed = !log.empty() && inPlace;
+            log.clear();
+
+            steps.clear();
+            std::vector<int> read;
+            store.beforeEachStep = [&](std::string_view step) {
+                steps.emplace_back(step);
+                read.push_back(winsInACopy(where));
+                return std::error_code();
+            };
+            store.Save("Career", Career{.wins = wins + 2});
+            EXPECT_THAT(read, testing::Each(testing::AllOf(testing::Ge(kept), testing::Le(wins + 2))));
+            EXPECT_EQ(winsInACopy(where), wins + 2);
+            EXPECT_EQ(steps.front().starts_with("sync the folder"), owed);  // a sync told as owed is made good first
+
+            steps.clear();
+            store.beforeEachStep = [&](std::string_view step) {
+                steps.emplace_back(step);
+                return std::error_code();
+            };
+            store.Save("Career", Career{.wins = wins + 3});
+            EXPECT_THAT(steps, testing::ElementsAre("write progress.json.tmp", "sync progress.json.tmp",
+                                                    "rename progress.json to progress.backup.json",
+                                                    "rename progress.json.tmp to progress.json", "sync the folder"));
+            EXPECT_EQ(SaveStore(where).Load("Career", Career()).wins, wins + 3);
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(where + "/progress.json.tmp")));
+            EXPECT_THAT(log, testing::IsEmpty());
+        }
+    }
 }
 
 // The store writes only files of its own making, and none of them through a link or into a pipe.
