@@ -5,6 +5,7 @@
 #include "core/events/DebugEvents.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "playtest/bots/Bot.h"
@@ -97,8 +98,9 @@ private:
 
 // A template, a mesh or a level's plan is built on first use and kept, so the counting begins after one lap. Yet a lap
 // need not use every template: whether a rifleman gets an ally in range within the fighting, for one, depends on the
-// play. So the prototypes are counted apart from the objects in the scenes, and a template may gain its first one after
-// the lap, but never another: a second of one name is that of a template made anew, whose old prototype outlived it.
+// play. So the prototypes are counted apart from the objects in the scenes, and a template registered by name may gain
+// its first one after the lap, but never another: a second of one name is that of a template made anew, whose old
+// prototype outlived it, and so is the first of a template that the game makes while it runs.
 Report LoadLevels(std::uint64_t seed, int loads) {
     Tour tour(seed);
     const Census cold = tour.CountAtFirstLevel();
@@ -121,6 +123,8 @@ Report LoadLevels(std::uint64_t seed, int loads) {
         if (firstUse) firstUsed += (firstUsed.empty() ? "" : ", ") + name;
         if (count > (firstUse ? 1 : earlier->second)) {
             report.faults.push_back(Format("the template {0} has {1} prototypes", name, count));
+        } else if (firstUse && !Templates::Find(name)) {
+            report.faults.push_back(Format("the template {0}, made while the game runs, gained a prototype", name));
         }
     }
     if (!firstUsed.empty()) report.figures += Format(", of which first used after the lap: {0}", firstUsed);
