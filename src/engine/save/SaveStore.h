@@ -97,7 +97,7 @@ private:
 
     std::unique_ptr<Document> _document;
     std::string _folder;
-    std::vector<std::string> _damaged;   // files that must be moved aside before anything is written
+    std::vector<std::string> _damaged;   // files to be set aside once the file that replaces them is whole
     std::vector<std::string> _unsynced;  // folders whose renames or new names may not yet outlast a power cut
     std::error_code _syncError;          // why the first of them could not be synced
     bool _behind = false;                // the last save did not put its file in place
