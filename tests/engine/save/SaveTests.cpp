@@ -57,6 +57,12 @@ protected:
 
     std::string Contents(std::string_view file) const { return ContentsOf(PathOf(file)); }
 
+    // For the next row of a table.
+    void Empty() const {
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+    }
+
     SaveStore Open() const { return SaveStore(folder.Path()); }
     SaveStore OpenChecked() const { return SaveStore(folder.Path(), &ReadSaved); }
 
@@ -156,8 +162,7 @@ TEST_F(SaveTest, AFileThatParsesButHoldsDamageTakesEachDamagedRecordWholeFromIts
     };
     for (const auto& [file, warning] : kCases) {
         SCOPED_TRACE(file);
-        std::filesystem::remove_all(folder.Path());
-        std::filesystem::create_directories(folder.Path());
+        Empty();
         Put("progress.json", file);
         Put("progress.backup.json", kBackup);
         log.clear();
@@ -333,8 +338,7 @@ TEST_F(SaveTest, AWholeUnfinishedFileIsTheNewestThereIsAndIsNeverLost) {
     };
     for (const auto& [file, unfinished, gold, backupAfter] : kCases) {
         SCOPED_TRACE(unfinished);
-        std::filesystem::remove_all(folder.Path());
-        std::filesystem::create_directories(folder.Path());
+        Empty();
         Put("progress.backup.json", R"({"Gold": 1})");
         if (file) Put("progress.json", *file);
         Put("progress.json.tmp", unfinished);
@@ -349,8 +353,7 @@ TEST_F(SaveTest, AWholeUnfinishedFileIsTheNewestThereIsAndIsNeverLost) {
     EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("progress.json is damaged and is being set aside; "
                                                              "starting from progress.json.tmp")));
 
-    std::filesystem::remove_all(folder.Path());
-    std::filesystem::create_directories(folder.Path());
+    Empty();
     Put("progress.json.tmp", R"({"Gold": 2})");
     SaveStore(folder.Path()).Delete();
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
@@ -382,8 +385,7 @@ TEST_F(SaveTest, ASaveStoppedAtAnyStepOverDamagedFilesLeavesAllThatWasRead) {
         for (int stop = -1;; ++stop) {
             SCOPED_TRACE(
                 Format("{0}, {1}", name, stop < 0 ? "on a full disk" : Format("stopped before step {0}", stop)));
-            std::filesystem::remove_all(folder.Path());
-            std::filesystem::create_directories(folder.Path());
+            Empty();
             Put(file.empty() ? "progress.json.tmp" : "progress.json",
                 file.empty() ? R"({"Career": {"wins": 8, "rank": "Sergeant", "medals": []}})" : file);
             Put("progress.backup.json", backup);
@@ -491,8 +493,7 @@ TEST_F(SaveTest, AStepThatFailsCostsNoLaterSave) {
     };
     for (const auto& [name, place, files, wins] : kFolders) {
         for (std::size_t failing = 0;; ++failing) {
-            std::filesystem::remove_all(folder.Path());
-            std::filesystem::create_directories(folder.Path());
+            Empty();
             for (const auto& [file, text] : files) Put(file, text);
             const std::string where = place.empty() ? folder.Path() : PathOf(place);
             SaveStore store(where, &ReadSaved);
@@ -577,8 +578,7 @@ TEST_F(SaveTest, WhatStandsWhereTheUnfinishedFileGoesIsClearedAndNothingOutsideT
     };
     for (const auto& [name, make, told] : kCases) {
         SCOPED_TRACE(name);
-        std::filesystem::remove_all(folder.Path());
-        std::filesystem::create_directories(folder.Path());
+        Empty();
         std::ofstream(kept) << "outside";
         Open().Save("Gold", 1);
         make();
